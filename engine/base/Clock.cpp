@@ -28,7 +28,8 @@ bool Clock::fixAt(const std::string& text) {
     std::tm t{};
     int year, month, day, hour, minute;
     char tail;
-    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d%c", &year, &month, &day, &hour, &minute, &tail) != 5)
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d%c", &year, &month, &day, &hour, &minute, &tail) !=
+        5)
         return false;
     if (month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 ||
         minute > 59)
@@ -59,6 +60,8 @@ void Clock::advance(float seconds) {
     m_fraction -= static_cast<double>(whole);
 }
 
-void seedRandom(long seed) { srand48(seed); }
+void seedRandom(long seed) {
+    srand48(seed);
+}
 
 }  // namespace eng

@@ -9,7 +9,9 @@ namespace {
 bool g_logEnabled = true;
 }
 
-void setLogEnabled(bool enabled) { g_logEnabled = enabled; }
+void setLogEnabled(bool enabled) {
+    g_logEnabled = enabled;
+}
 
 void log(const char* format, ...) {
     if (!g_logEnabled) return;

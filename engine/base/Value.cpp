@@ -1,7 +1,7 @@
 #include "engine/base/Value.h"
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 namespace eng {
 
@@ -17,50 +17,75 @@ Value::Value(ValueVector v)
 
 int Value::asInt() const {
     switch (m_type) {
-        case Type::Int: return m_int;
-        case Type::Float: return static_cast<int>(m_float);
-        case Type::Bool: return m_bool ? 1 : 0;
-        case Type::String: return std::atoi(m_string.c_str());
-        default: return 0;
+        case Type::Int:
+            return m_int;
+        case Type::Float:
+            return static_cast<int>(m_float);
+        case Type::Bool:
+            return m_bool ? 1 : 0;
+        case Type::String:
+            return std::atoi(m_string.c_str());
+        default:
+            return 0;
     }
 }
 
 unsigned Value::asUnsignedInt() const {
-    if (m_type == Type::String) return static_cast<unsigned>(std::strtoul(m_string.c_str(), nullptr, 10));
+    if (m_type == Type::String)
+        return static_cast<unsigned>(std::strtoul(m_string.c_str(), nullptr, 10));
     return static_cast<unsigned>(asInt());
 }
 
 float Value::asFloat() const {
     switch (m_type) {
-        case Type::Int: return static_cast<float>(m_int);
-        case Type::Float: return m_float;
-        case Type::Bool: return m_bool ? 1.f : 0.f;
-        case Type::String: return static_cast<float>(std::atof(m_string.c_str()));
-        default: return 0.f;
+        case Type::Int:
+            return static_cast<float>(m_int);
+        case Type::Float:
+            return m_float;
+        case Type::Bool:
+            return m_bool ? 1.f : 0.f;
+        case Type::String:
+            return static_cast<float>(std::atof(m_string.c_str()));
+        default:
+            return 0.f;
     }
 }
 
 bool Value::asBool() const {
     switch (m_type) {
-        case Type::String: return m_string == "true" || m_string == "1" || std::atoi(m_string.c_str()) != 0;
-        case Type::Bool: return m_bool;
-        default: return asInt() != 0 || asFloat() != 0.f;
+        case Type::String:
+            return m_string == "true" || m_string == "1" || std::atoi(m_string.c_str()) != 0;
+        case Type::Bool:
+            return m_bool;
+        default:
+            return asInt() != 0 || asFloat() != 0.f;
     }
 }
 
 std::string Value::asString() const {
     char buf[64];
     switch (m_type) {
-        case Type::Int: std::snprintf(buf, sizeof buf, "%d", m_int); return buf;
-        case Type::Float: std::snprintf(buf, sizeof buf, "%g", m_float); return buf;
-        case Type::Bool: return m_bool ? "true" : "false";
-        case Type::String: return m_string;
-        default: return "";
+        case Type::Int:
+            std::snprintf(buf, sizeof buf, "%d", m_int);
+            return buf;
+        case Type::Float:
+            std::snprintf(buf, sizeof buf, "%g", m_float);
+            return buf;
+        case Type::Bool:
+            return m_bool ? "true" : "false";
+        case Type::String:
+            return m_string;
+        default:
+            return "";
     }
 }
 
-const ValueMap& Value::asValueMap() const { return m_map ? *m_map : kEmptyMap; }
-const ValueVector& Value::asValueVector() const { return m_vector ? *m_vector : kEmptyVector; }
+const ValueMap& Value::asValueMap() const {
+    return m_map ? *m_map : kEmptyMap;
+}
+const ValueVector& Value::asValueVector() const {
+    return m_vector ? *m_vector : kEmptyVector;
+}
 
 ValueMap& Value::asValueMap() {
     if (!m_map) {

@@ -1,0 +1,50 @@
+// A picture in memory. The pixels stay on the CPU side (an RGBA surface) so that sizes and
+// pixels can be read without a renderer; each renderer makes its own device texture on first
+// draw, and a context loss only drops those device copies.
+#pragma once
+
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Types.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace eng {
+
+class Texture : public Ref {
+public:
+    // Takes ownership of the surface (converted to RGBA8888 if needed); nullptr if none.
+    static Texture* createWithSurface(SDL_Surface* surface, const std::string& name = "");
+    // Loads a picture file (full path); nullptr if it cannot be read.
+    static Texture* createFromFile(const std::string& fullPath);
+    ~Texture() override;
+
+    int pixelsWide() const { return m_width; }
+    int pixelsHigh() const { return m_height; }
+    Size contentSize() const { return Size(float(m_width), float(m_height)); }
+    const std::string& name() const { return m_name; }
+    SDL_Surface* surface() const { return m_surface; }
+    // Pixel at (x, y) with the origin at the top-left of the picture.
+    Color4B pixelAt(int x, int y) const;
+
+    // The device copy for the given renderer, made on first use.
+    SDL_Texture* deviceTexture(SDL_Renderer* renderer);
+    // Forgets the device copy (context lost, or the renderer went away).
+    void dropDeviceTexture();
+    // Forgets every live texture's device copy made by the given renderer (nullptr: any).
+    static void dropAllDeviceTextures(SDL_Renderer* renderer);
+
+private:
+    Texture();
+    SDL_Surface* m_surface = nullptr;
+    SDL_Texture* m_device = nullptr;
+    SDL_Renderer* m_deviceOwner = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+    std::string m_name;
+};
+
+}  // namespace eng

@@ -1,0 +1,77 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/base/FileUtils.h"
+#include "engine/render/Texture.h"
+
+namespace eng {
+
+TextureCache& TextureCache::instance() {
+    static TextureCache cache;
+    return cache;
+}
+
+Texture* TextureCache::addImage(const std::string& path) {
+    auto it = m_textures.find(path);
+    if (it != m_textures.end()) return it->second;
+    FileUtils& files = FileUtils::instance();
+    Texture* texture = files.exists(path) ? Texture::createFromFile(files.fullPath(path)) : nullptr;
+    if (!texture) {
+        files.reportMissing(path);
+        return nullptr;
+    }
+    texture->retain();
+    m_textures[path] = texture;
+    return texture;
+}
+
+void TextureCache::addTexture(const std::string& key, Texture* texture) {
+    if (!texture) return;
+    texture->retain();
+    removeTextureForKey(key);
+    m_textures[key] = texture;
+}
+
+Texture* TextureCache::textureForKey(const std::string& key) const {
+    auto it = m_textures.find(key);
+    return it == m_textures.end() ? nullptr : it->second;
+}
+
+void TextureCache::removeTexture(Texture* texture) {
+    for (auto it = m_textures.begin(); it != m_textures.end(); ++it) {
+        if (it->second == texture) {
+            m_textures.erase(it);
+            texture->release();
+            return;
+        }
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) {
+    auto it = m_textures.find(key);
+    if (it == m_textures.end()) return;
+    Texture* texture = it->second;
+    m_textures.erase(it);
+    texture->release();
+}
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        if (it->second->getReferenceCount() == 1) {
+            it->second->release();
+            it = m_textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::removeAllTextures() {
+    for (auto& [key, texture] : m_textures) texture->release();
+    m_textures.clear();
+}
+
+void TextureCache::reloadAllTextures() {
+    Texture::dropAllDeviceTextures(nullptr);
+}
+
+}  // namespace eng

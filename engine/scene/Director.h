@@ -1,0 +1,69 @@
+// Runs the scenes: one frame at a time it advances the clock, the actions and the timers,
+// delivers finished network requests, applies a pending scene change and drains the
+// autorelease pool. Drawing is separate, so headless runs draw only the frames they shoot.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/base/Types.h"
+
+namespace eng {
+
+class Node;
+class Renderer;
+class Scene;
+class View;
+
+class Director {
+public:
+    static Director& instance();
+
+    void runWithScene(Scene* scene);
+    // The new scene takes over at the end of the current frame step.
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return m_running; }
+    // The scene that will take over after this frame, or nullptr.
+    Scene* getNextScene() const { return m_next; }
+
+    void mainLoop(float dt);
+    void drawScene(Renderer& renderer);
+
+    View& getOpenGLView();
+    Size getWinSize() const { return Size(kDesignWidth, kDesignHeight); }
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const { return Vec2(); }
+
+    void setAnimationInterval(float seconds) { m_interval = seconds; }
+    float getAnimationInterval() const { return m_interval; }
+    void setDisplayStats(bool show) { m_displayStats = show; }
+    bool isDisplayStats() const { return m_displayStats; }
+    unsigned getTotalFrames() const { return m_frames; }
+
+    // Asks the host to end the program after this frame.
+    void end() { m_ending = true; }
+    bool isEnding() const { return m_ending; }
+
+    // Work done once per frame after the timers (for engine services such as the network).
+    void addFrameHook(std::function<void()> hook) { m_hooks.push_back(std::move(hook)); }
+
+    // Leaves the running scene and forgets every timer and action (tests, shutdown).
+    void reset();
+
+private:
+    void applyNextScene();
+    friend class TransitionScene;
+    // A finished transition hands over to its incoming scene, which is already on stage.
+    void finishTransition(Scene* inScene);
+
+    Scene* m_running = nullptr;  // retained
+    Scene* m_next = nullptr;     // retained
+    bool m_nextAlreadyEntered = false;
+    float m_interval = kFrameInterval;
+    bool m_displayStats = false;
+    bool m_ending = false;
+    unsigned m_frames = 0;
+    std::vector<std::function<void()>> m_hooks;
+};
+
+}  // namespace eng

@@ -50,10 +50,10 @@ std::optional<std::string> base64Decode(std::string_view text) {
     uint32_t group = 0;
     int chars = 0;
     int padding = 0;
-    bool finished = false;  // a padded group ends the data
+    // Padding is counted over the whole text, so that after a padded group any further
+    // character fails.
     for (char c : text) {
         if (isBlank(c)) continue;
-        if (finished) return std::nullopt;
         int value = 0;
         if (c == '=') {
             ++padding;
@@ -67,7 +67,6 @@ std::optional<std::string> base64Decode(std::string_view text) {
         for (int k = 0; k < 3 - padding; ++k) {
             out += static_cast<char>((group >> (16 - 8 * k)) & 0xff);
         }
-        finished = padding > 0;
         group = 0;
         chars = 0;
     }

@@ -256,6 +256,7 @@ TEST(TmxReader, MalformedMapsAreLoggedAndNeverCrash) {
     };
     std::string zlib4 = eng::deflateZlib(gidBytes(4)).value();
     std::string zlib3 = eng::deflateZlib(gidBytes(3)).value();
+    std::string zlibHuge = eng::deflateZlib(gidBytes(1 << 20)).value();
     const Case cases[] = {
         {"empty text", "", kNoMap, "not well-formed"},
         {"bad XML", "<map width=\"2\"><layer></map>", kNoMap, "not well-formed"},
@@ -299,6 +300,11 @@ TEST(TmxReader, MalformedMapsAreLoggedAndNeverCrash) {
          kGroundEmpty, "not a zlib stream"},
         {"zlib of the wrong length", twoLayerMap(groundLayer(base64Data(zlib3, "zlib"))),
          kGroundEmpty, "not a zlib stream"},
+        {"zlib far too long", twoLayerMap(groundLayer(base64Data(zlibHuge, "zlib"))), kGroundEmpty,
+         "not a zlib stream"},
+        {"base64 after padding",
+         twoLayerMap(groundLayer("<data encoding=\"base64\">AQAAAQ==AQAAAQAAAQAA</data>")),
+         kGroundEmpty, "not valid base64"},
         {"zlib truncated",
          twoLayerMap(groundLayer(base64Data(zlib4.substr(0, zlib4.size() - 3), "zlib"))),
          kGroundEmpty, "not a zlib stream"},

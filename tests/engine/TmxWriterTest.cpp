@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/formats/Base64.h"
 #include "engine/formats/TmxReader.h"
 #include "engine/formats/TmxWriter.h"
 
@@ -162,6 +163,20 @@ INSTANTIATE_TEST_SUITE_P(TmxWriter, TmxWriterEncodings,
                          [](const testing::TestParamInfo<TmxLayerEncoding>& info) {
                              return info.param == TmxLayerEncoding::Csv ? "Csv" : "Base64Zlib";
                          });
+
+TEST(TmxWriter, Base64RoundTripsEveryPaddingLength) {
+    std::string bytes;
+    for (int length = 0; length < 8; ++length) {
+        std::string encoded = eng::base64Encode(bytes);
+        EXPECT_EQ(encoded.size() % 4, 0u) << length;
+        EXPECT_EQ(eng::base64Decode(encoded), bytes) << length;
+        bytes += static_cast<char>(0xF0 + length);
+    }
+    EXPECT_EQ(eng::base64Encode("Ma"), "TWE=");
+    EXPECT_FALSE(eng::base64Decode("TWE"));
+    EXPECT_FALSE(eng::base64Decode("TW=E"));
+    EXPECT_FALSE(eng::base64Decode("T==="));
+}
 
 TEST(TmxWriter, IsByteForByteStable) {
     TmxMapInfo map = sampleMap();

@@ -13,6 +13,11 @@
 #include "common.h"
 #include "engine/base/Log.h"
 
+namespace {
+// Melee weapon 2 and gun 3, no consumable slot; also what a damaged stored slot falls back to.
+constexpr int kFirstRunWeaponUse[GameApp::kWeaponSlots] = {2, 3, -1};
+}  // namespace
+
 int GameApp::s_Money = 3000;
 int GameApp::s_Medal = 0;
 int GameApp::s_GrenadeNum = 0;
@@ -24,7 +29,8 @@ int GameApp::s_LevelStar[kLevelCount] = {};
 int GameApp::s_BulletNum[kWeaponCount] = {0, 0, 100, 100};
 int GameApp::s_WeaponLevel[kWeaponCount] = {};
 int GameApp::s_WeaponOwn[kWeaponCount] = {0, 0, 1, 1};
-int GameApp::s_WeaponUse[kWeaponSlots] = {2, 3, -1};
+int GameApp::s_WeaponUse[kWeaponSlots] = {kFirstRunWeaponUse[0], kFirstRunWeaponUse[1],
+                                          kFirstRunWeaponUse[2]};
 int GameApp::s_Achieve[kAchieveSlots] = {};
 int GameApp::s_AchieveNum[kAchieveSlots] = {};
 int GameApp::s_SkillEnergy[kSkillValues] = {};
@@ -67,7 +73,6 @@ constexpr int kNameBufferSize = 16;
 constexpr int kHeroTypes = 3;
 constexpr int kPrizeTableSize = 36;
 constexpr int kNoWeapon = -1;
-constexpr int kFirstRunWeaponUse[GameApp::kWeaponSlots] = {2, 3, -1};
 constexpr int kRedrawPrizes = -1;
 
 void saveArray(const char* key, int* array, int count) {

@@ -2,6 +2,7 @@
 
 #include "GameApp.h"
 #include "RecordFixture.h"
+#include "common.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Settings.h"
 
@@ -129,6 +130,26 @@ TEST_F(FirstRun, DataInit2LoadsAStartedRecordOrSetsUpAFirstOne) {
     EXPECT_EQ(G::s_Money, 3000);
     EXPECT_EQ(StoredAfterRestart("a"), "3000");
     EXPECT_EQ(StoredAfterRestart("name"), "NP0031");
+}
+
+// A run that starts between the tutorial's steps loads the stored record before anything saves,
+// so the first save writes back what was stored, not the first-run values.
+TEST_F(FirstRun, AStartedRecordIsLoadedBeforeItIsSavedAgain) {
+    WriteSettingsFile(
+        "<?xml version=\"1.0\"?>\n<userDefaultRoot>\n"
+        "    <entry key=\"f\" value=\"3\"/>\n    <entry key=\"a\" value=\"4321\"/>\n"
+        "    <entry key=\"c\" value=\"10\"/>\n    <entry key=\"i3\" value=\"55\"/>\n"
+        "    <entry key=\"l0\" value=\"2\"/>\n    <entry key=\"l1\" value=\"3\"/>\n"
+        "    <entry key=\"bb\" value=\"5\"/>\n    <entry key=\"bc0\" value=\"1\"/>\n"
+        "    <entry key=\"_id\" value=\"8\"/>\n"
+        "</userDefaultRoot>\n");
+    common::LoadData("f", G::s_FirstLogin);
+    ASSERT_EQ(G::s_FirstLogin, 3);
+    G::DataInit2();
+    G::SaveStatus();
+    const std::pair<const char*, const char*> kept[] = {{"a", "4321"}, {"c", "10"},  {"i3", "55"},
+                                                        {"bb", "5"},   {"bc0", "1"}, {"f", "3"}};
+    for (const auto& [key, value] : kept) EXPECT_EQ(StoredAfterRestart(key), value) << key;
 }
 
 TEST_F(FirstRun, TheInstallationIdentifierIsMadeOnceAndKept) {

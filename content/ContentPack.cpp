@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "content/Json.h"
-#include "content/PlistText.h"
+#include "engine/formats/PlistWriter.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 
@@ -68,7 +68,7 @@ void ContentWriter::writeJson(const std::string& path, const Json::Value& value)
 }
 
 void ContentWriter::writePlist(const std::string& path, const eng::ValueMap& map) {
-    writeText(path, plistXml(map));
+    writeText(path, eng::writePlist(map));
 }
 
 void ContentWriter::writeWav(const std::string& path, const Sound& sound) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/PlistText.h"
+#include "engine/formats/PlistWriter.h"
 #include "content/SheetPacker.h"
 
 namespace {
@@ -86,7 +86,7 @@ TEST(SheetPacker, RejectsDuplicatesEmptyPicturesAndOversizedSheets) {
 
 TEST(SheetPacker, PlistListsEveryFrameInTheEngineFormat) {
     PackedSheet sheet = packAll({"pair", {{10, 12}, {30, 8}}});
-    std::string xml = content::plistXml(content::sheetPlist(sheet, "odd & name.png"));
+    std::string xml = eng::writePlist(content::sheetPlist(sheet, "odd & name.png"));
     tinyxml2::XMLDocument doc;
     ASSERT_EQ(doc.Parse(xml.c_str()), tinyxml2::XML_SUCCESS) << xml;
     const tinyxml2::XMLElement* root = doc.FirstChildElement("plist")->FirstChildElement("dict");

@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
-#include <tinyxml2.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <memory>
-#include <sstream>
 
 #include "content/Json.h"
-#include "content/PlistText.h"
 #include "content/Sound.h"
 #include "content/TextFormat.h"
 
@@ -64,35 +60,6 @@ TEST(JsonText, RejectsNonFiniteReals) {
     Json::Value v;
     v["x"] = std::numeric_limits<double>::infinity();
     EXPECT_THROW(content::jsonText(v), std::invalid_argument);
-}
-
-TEST(PlistText, EveryValueTypeIsWellFormedAndEscaped) {
-    eng::ValueMap map{
-        {"name", "a <b> & 'c' \"d\""},
-        {"count", 3},
-        {"scale", 1.25f},
-        {"on", true},
-        {"list", eng::ValueVector{eng::Value(1), eng::Value("two")}},
-        {"nested", eng::ValueMap{{"k", "v"}}},
-    };
-    std::string xml = content::plistXml(map);
-    tinyxml2::XMLDocument doc;
-    ASSERT_EQ(doc.Parse(xml.c_str()), tinyxml2::XML_SUCCESS) << xml;
-    const auto* dict = doc.FirstChildElement("plist")->FirstChildElement("dict");
-    ASSERT_NE(dict, nullptr);
-    std::ostringstream keys;
-    for (auto* k = dict->FirstChildElement("key"); k; k = k->NextSiblingElement("key")) {
-        keys << k->GetText() << ' ' << k->NextSiblingElement()->Name() << ';';
-    }
-    EXPECT_EQ(keys.str(), "count integer;list array;name string;nested dict;on true;scale real;");
-    EXPECT_NE(xml.find("<real>1.25</real>"), std::string::npos);
-    for (auto* k = dict->FirstChildElement("key"); k; k = k->NextSiblingElement("key")) {
-        if (std::strcmp(k->GetText(), "name") == 0) {
-            EXPECT_STREQ(k->NextSiblingElement()->GetText(), "a <b> & 'c' \"d\"");
-        }
-    }
-    EXPECT_THROW(content::plistXml({{"bad", eng::Value()}}), std::invalid_argument);
-    EXPECT_THROW(content::plistXml({{"ctl\x01", 1}}), std::invalid_argument);
 }
 
 uint32_t readLe(const std::vector<uint8_t>& b, size_t at, int bytes) {

@@ -136,13 +136,13 @@ TEST_F(FirstRun, DataInit2LoadsAStartedRecordOrSetsUpAFirstOne) {
 // so the first save writes back what was stored, not the first-run values.
 TEST_F(FirstRun, AStartedRecordIsLoadedBeforeItIsSavedAgain) {
     WriteSettingsFile(
-        "<?xml version=\"1.0\"?>\n<userDefaultRoot>\n"
+        "<?xml version=\"1.0\"?>\n<settings>\n"
         "    <entry key=\"f\" value=\"3\"/>\n    <entry key=\"a\" value=\"4321\"/>\n"
         "    <entry key=\"c\" value=\"10\"/>\n    <entry key=\"i3\" value=\"55\"/>\n"
         "    <entry key=\"l0\" value=\"2\"/>\n    <entry key=\"l1\" value=\"3\"/>\n"
         "    <entry key=\"bb\" value=\"5\"/>\n    <entry key=\"bc0\" value=\"1\"/>\n"
         "    <entry key=\"_id\" value=\"8\"/>\n"
-        "</userDefaultRoot>\n");
+        "</settings>\n");
     common::LoadData("f", G::s_FirstLogin);
     ASSERT_EQ(G::s_FirstLogin, 3);
     G::DataInit2();

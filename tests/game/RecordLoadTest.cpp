@@ -20,11 +20,11 @@ std::string ReadTestFile(const std::string& name) {
 }
 
 std::string SettingsText(const std::vector<std::pair<std::string, std::string>>& entries) {
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<userDefaultRoot>\n";
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings>\n";
     for (const auto& [key, value] : entries) {
         text += "    <entry key=\"" + key + "\" value=\"" + value + "\"/>\n";
     }
-    return text + "</userDefaultRoot>\n";
+    return text + "</settings>\n";
 }
 
 TEST_F(RecordLoad, ReadsAStoredSaveAndAbsentKeysAsZero) {

@@ -1,20 +1,10 @@
 #include "engine/armature/ArmatureAnimation.h"
 
-#include <set>
-
 #include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureLog.h"
 #include "engine/armature/Bone.h"
-#include "engine/base/Log.h"
 
 namespace eng {
-
-namespace {
-// A request the content cannot satisfy is usually repeated every frame; say it once.
-void logOnce(const std::string& message) {
-    static std::set<std::string> said;
-    if (said.insert(message).second) log("%s", message.c_str());
-}
-}  // namespace
 
 int ArmatureAnimation::getMovementCount() const {
     return int(m_armature.getArmatureData().animations.size());
@@ -28,13 +18,14 @@ const std::string& ArmatureAnimation::getCurrentMovementID() const {
 bool ArmatureAnimation::canPlay(int index) const {
     const ArmatureData& data = m_armature.getArmatureData();
     if (index < 0 || index >= int(data.animations.size())) {
-        logOnce("armature \"" + data.name + "\" has no animation " + std::to_string(index) +
-                " (it has " + std::to_string(data.animations.size()) + ")");
+        logArmatureProblemOnce("armature \"" + data.name + "\" has no animation " +
+                               std::to_string(index) + " (it has " +
+                               std::to_string(data.animations.size()) + ")");
         return false;
     }
     if (!data.animations[size_t(index)].valid) {
-        logOnce("armature \"" + data.name + "\": animation " + std::to_string(index) +
-                " could not be read; it plays nothing");
+        logArmatureProblemOnce("armature \"" + data.name + "\": animation " +
+                               std::to_string(index) + " could not be read; it plays nothing");
         return false;
     }
     return true;
@@ -62,7 +53,7 @@ void ArmatureAnimation::play(const std::string& name, int durationTo, int durati
     const ArmatureData& data = m_armature.getArmatureData();
     int index = data.animationIndex(name);
     if (index < 0) {
-        logOnce("armature \"" + data.name + "\" has no animation \"" + name + "\"");
+        logArmatureProblemOnce("armature \"" + data.name + "\" has no animation \"" + name + "\"");
         return;
     }
     playByIndex(index, durationTo, durationTween, loop);

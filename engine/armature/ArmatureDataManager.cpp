@@ -46,12 +46,13 @@ std::shared_ptr<const ArmatureDataManager::FileSet> ArmatureDataManager::readFil
     if (!plistPath.empty() && !imagePath.empty()) addSpriteFrameFromFile(plistPath, imagePath);
     std::optional<std::string> text = FileUtils::instance().readText(configPath);
     if (!text) return nullptr;
-    std::vector<ArmatureData> armatures = parseArmatureFile(*text, configPath);
+    std::optional<std::vector<ArmatureData>> armatures = parseArmatureFile(*text, configPath);
+    if (!armatures) return nullptr;
     auto set = std::make_shared<FileSet>(FileSet{imagePath, plistPath, configPath, {}});
-    for (const ArmatureData& armature : armatures) set->armatureNames.push_back(armature.name);
-    for (ArmatureData& armature : armatures) {
+    for (const ArmatureData& armature : *armatures) set->armatureNames.push_back(armature.name);
+    for (ArmatureData& armature : *armatures) {
         auto it = m_definitions.find(armature.name);
-        if (it != m_definitions.end())
+        if (it != m_definitions.end() && it->second.owner->configPath != configPath)
             log("armature \"%s\" from %s replaces the one from %s", armature.name.c_str(),
                 configPath.c_str(), it->second.owner->configPath.c_str());
         std::string armatureName = armature.name;

@@ -23,7 +23,7 @@ public:
     // registered again with other files reads them, and armatures from the earlier files stay
     // available unless the new ones redefine them.
     // An empty picture or frame-list path skips the sheet. False (logged) when the description
-    // cannot be read.
+    // is missing or is not an armature file; a later call tries again.
     bool addArmatureFileInfo(const std::string& name, const std::string& reuse,
                              const std::string& imagePath, const std::string& plistPath,
                              const std::string& configPath);

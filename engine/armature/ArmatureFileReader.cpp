@@ -260,9 +260,8 @@ bool readArmature(const Json::Value& entry, ArmatureData& armature, const Place&
 
 }  // namespace
 
-std::vector<ArmatureData> parseArmatureFile(const std::string& text,
-                                            const std::string& sourceName) {
-    std::vector<ArmatureData> result;
+std::optional<std::vector<ArmatureData>> parseArmatureFile(const std::string& text,
+                                                           const std::string& sourceName) {
     Place filePlace(sourceName, "");
     Json::Value root;
     Json::CharReaderBuilder builder;
@@ -277,13 +276,14 @@ std::vector<ArmatureData> parseArmatureFile(const std::string& text,
     }
     if (!parsed) {
         filePlace.warn("is not valid JSON: " + errors);
-        return result;
+        return std::nullopt;
     }
     const Json::Value& armatures = member(root, "armatures");
     if (!armatures.isArray()) {
         filePlace.warn("has no \"armatures\" list");
-        return result;
+        return std::nullopt;
     }
+    std::vector<ArmatureData> result;
     std::set<std::string> names;
     for (Json::ArrayIndex i = 0; i < armatures.size(); ++i) {
         ArmatureData armature;

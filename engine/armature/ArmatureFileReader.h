@@ -3,6 +3,7 @@
 // what it can (a bone without display, a bone on the root, an unplayable animation slot).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 
 namespace eng {
 
-// The armatures described by the text; none when it is not an armature file.
-std::vector<ArmatureData> parseArmatureFile(const std::string& text, const std::string& sourceName);
+// The armatures described by the text; nothing when it is not an armature file (not JSON, or
+// without an "armatures" list).
+std::optional<std::vector<ArmatureData>> parseArmatureFile(const std::string& text,
+                                                           const std::string& sourceName);
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureLog.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/render/SpriteFrame.h"
@@ -13,6 +14,8 @@ namespace eng {
 
 namespace {
 constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.f;
+// More display slots than any figure needs; a larger index is a caller's mistake.
+constexpr int kMaxDisplayIndex = 999;
 
 SpriteFrame* frameNamed(const std::string& name) {
     SpriteFrame* frame = SpriteFrameCache::instance().getSpriteFrameByName(name);
@@ -67,8 +70,8 @@ bool Bone::addDisplay(const std::string& frameName, int index) {
 }
 
 bool Bone::addDisplay(SpriteFrame* frame, int index) {
-    if (index < 0) {
-        log("bone \"%s\": display index %d is negative; nothing added", m_name.c_str(), index);
+    if (index < 0 || index > kMaxDisplayIndex) {
+        log("bone \"%s\": display index %d is out of range; nothing added", m_name.c_str(), index);
         return false;
     }
     while (int(m_displays.size()) <= index) {
@@ -82,8 +85,8 @@ bool Bone::addDisplay(SpriteFrame* frame, int index) {
 
 void Bone::changeDisplayByIndex(int index) {
     if (index < kNoDisplay || index >= int(m_displays.size())) {
-        log("bone \"%s\" has no display %d (it has %d)", m_name.c_str(), index,
-            int(m_displays.size()));
+        logArmatureProblemOnce("bone \"" + m_name + "\" has no display " + std::to_string(index) +
+                               " (it has " + std::to_string(m_displays.size()) + ")");
         return;
     }
     m_displayIndex = index;

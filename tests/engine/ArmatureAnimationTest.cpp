@@ -188,6 +188,22 @@ TEST_F(ArmatureAnimationTest, EveryPassAppliesItsDisplayKeysAgain) {
     EXPECT_EQ(fire->getDisplayIndex(), 0);
 }
 
+TEST_F(ArmatureAnimationTest, AnArmatureTakenOffStageAndBackKeepsAdvancing) {
+    eng::Scene* scene = eng::Scene::create();
+    eng::Director::instance().runWithScene(scene);
+    scene->addChild(armature);
+    animation()->playByIndex(kWalk, 0);
+    enginetest::stepFrames(2);
+    armature->retain();
+    armature->removeFromParent();  // with cleanup: its timers go
+    enginetest::stepFrames(3);
+    EXPECT_FLOAT_EQ(bodyX(), 2.f);  // off stage, nothing moves
+    scene->addChild(armature);
+    armature->release();
+    enginetest::stepFrames(3);
+    EXPECT_FLOAT_EQ(bodyX(), 5.f);
+}
+
 using Event = std::pair<MovementEventType, std::string>;
 
 class MovementEventTest : public ArmatureAnimationTest {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,7 +27,8 @@ std::string fixtureText(const std::string& name) {
 }
 
 TEST(ArmatureFile, FixtureGivesBonesDisplaysAndAnimations) {
-    std::vector<ArmatureData> armatures = eng::parseArmatureFile(fixtureText("hero.json"), "hero");
+    std::vector<ArmatureData> armatures = eng::parseArmatureFile(fixtureText("hero.json"), "hero")
+                                              .value_or(std::vector<ArmatureData>());
     ASSERT_EQ(armatures.size(), 2u);
     const ArmatureData& hero = armatures[0];
     EXPECT_EQ(hero.name, "hero");
@@ -64,14 +66,15 @@ TEST(ArmatureFile, FixtureGivesBonesDisplaysAndAnimations) {
 }
 
 TEST(ArmatureFile, PoseIsLinearBetweenKeyFramesAndHeldOutside) {
-    std::vector<ArmatureData> armatures = eng::parseArmatureFile(R"({"armatures": [{
+    auto armatures = eng::parseArmatureFile(R"({"armatures": [{
         "name": "a", "bones": [{"name": "b"}],
         "animations": [{"name": "m", "duration": 30, "bones": {"b": [
             {"frame": 20, "x": 10, "rotation": 90, "opacity": 0},
             {"frame": 10, "x": 0, "scaleY": 3}]}}]}]})",
-                                                                 "inline");
-    ASSERT_EQ(armatures.size(), 1u);
-    const eng::AnimationData& m = armatures[0].animations[0];
+                                            "inline");
+    ASSERT_TRUE(armatures);
+    ASSERT_EQ(armatures->size(), 1u);
+    const eng::AnimationData& m = (*armatures)[0].animations[0];
     struct Case {
         float time, x, rotation, scaleY, opacity;
     };
@@ -91,6 +94,7 @@ struct Malformed {
     std::string json;
     std::function<void(const std::vector<ArmatureData>&)> check;
     const char* logged;
+    bool readable = true;  // an armature file at all, even if parts are damaged
 };
 
 std::string armatureWith(const std::string& bones, const std::string& animations = "[]") {
@@ -111,11 +115,13 @@ void expectOneArmature(const std::vector<ArmatureData>& a) {
 std::vector<Malformed> malformedCases() {
     return {
         {"not JSON", "{\"armatures\": [", [](auto& a) { EXPECT_TRUE(a.empty()); },
-         "is not valid JSON"},
+         "is not valid JSON", false},
         {"deeply nested", std::string(5000, '['), [](auto& a) { EXPECT_TRUE(a.empty()); },
-         "is not valid JSON"},
+         "is not valid JSON", false},
         {"no armature list", "[]", [](auto& a) { EXPECT_TRUE(a.empty()); },
-         "has no \"armatures\" list"},
+         "has no \"armatures\" list", false},
+        {"empty armature list", R"({"armatures": []})", [](auto& a) { EXPECT_TRUE(a.empty()); },
+         ""},
         {"armature without name", R"({"armatures": [{"bones": []}, {"name": "b", "bones": []}]})",
          [](auto& a) {
              ASSERT_EQ(a.size(), 1u);
@@ -227,9 +233,14 @@ std::vector<Malformed> malformedCases() {
 TEST(ArmatureFile, MalformedInputIsLoggedAndDegrades) {
     for (const Malformed& c : malformedCases()) {
         SCOPED_TRACE(c.label);
-        std::vector<ArmatureData> armatures;
+        std::optional<std::vector<ArmatureData>> armatures;
         std::string log = loggedBy([&] { armatures = eng::parseArmatureFile(c.json, "bad.json"); });
-        c.check(armatures);
+        EXPECT_EQ(armatures.has_value(), c.readable);
+        c.check(armatures.value_or(std::vector<ArmatureData>()));
+        if (*c.logged == '\0') {
+            EXPECT_EQ(log, "");
+            continue;
+        }
         EXPECT_NE(log.find(c.logged), std::string::npos) << log;
         EXPECT_NE(log.find("bad.json"), std::string::npos) << log;
     }

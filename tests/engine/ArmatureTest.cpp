@@ -68,12 +68,15 @@ TEST_F(ArmatureRegistryTest, ReuseSharesAnExistingSet) {
 }
 
 TEST_F(ArmatureRegistryTest, MissingFilesAreLoggedAndDegrade) {
-    std::string log = loggedBy([] { EXPECT_FALSE(registerFixture("broken", "absent.json")); });
-    EXPECT_NE(log.find("absent.json"), std::string::npos) << log;
-    EXPECT_FALSE(ArmatureDataManager::instance().isRegistered("broken"));
+    // A missing description, and a file that is not one, register nothing.
+    for (const char* json : {"absent.json", "hero.plist"}) {
+        std::string log = loggedBy([&] { EXPECT_FALSE(registerFixture("broken", json)); });
+        EXPECT_NE(log.find(json), std::string::npos) << log;
+        EXPECT_FALSE(ArmatureDataManager::instance().isRegistered("broken"));
+    }
     // Without its sheet, an armature still comes, with empty display slots.
     forgetAll();
-    log = loggedBy([] {
+    std::string log = loggedBy([] {
         EXPECT_TRUE(ArmatureDataManager::instance().addArmatureFileInfo(
             "bare", "", kFixtures + "none.png", kFixtures + "none.plist", kFixtures + "hero.json"));
     });
@@ -109,6 +112,11 @@ TEST_F(ArmatureRegistryTest, BoneDisplaysAreAddedAndChangedByIndex) {
     EXPECT_EQ(arm->getDisplay(4)->getPosition(), Vec2(10, 0));  // placed like display 0
     std::string log = loggedBy([&] { EXPECT_FALSE(arm->addDisplay("nothing.png", 5)); });
     EXPECT_NE(log.find("nothing.png"), std::string::npos) << log;
+    EXPECT_EQ(arm->getDisplayCount(), 6);
+    for (int wild : {-1, 1000000}) {
+        log = loggedBy([&] { EXPECT_FALSE(arm->addDisplay("gun.png", wild)); });
+        EXPECT_NE(log.find("out of range"), std::string::npos) << log;
+    }
     EXPECT_EQ(arm->getDisplayCount(), 6);
 
     arm->changeDisplayByIndex(4);

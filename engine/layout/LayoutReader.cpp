@@ -217,6 +217,10 @@ void LayoutReader::applyProperties(Node* node, const NodeLoader& loader, const V
                 build.report(where + ": property \"" + name + "\" has a wrong value " +
                              describeValue(value) + "; ignored");
                 break;
+            case PropertyResult::Missing:
+                build.report(where + ": property \"" + name + "\" names " + describeValue(value) +
+                             ", which cannot be found; the node shows nothing for it");
+                break;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/layout/MenuItemImageLoader.h"
 
 #include "engine/layout/LayoutValues.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/MenuItem.h"
 
 namespace eng {
@@ -29,10 +30,12 @@ PropertyResult MenuItemImageLoader::applyProperty(Node* node, const std::string&
     auto* item = dynamic_cast<MenuItem*>(node);
     if (!item) return NodeLoader::applyProperty(node, name, value);
     for (const char* image : kImageProperties) {
-        if (name == image) {
-            std::string file;
-            return readString(value, file) ? PropertyResult::Applied : PropertyResult::BadValue;
-        }
+        if (name != image) continue;
+        // The picture was given when the item was made; here it is only checked.
+        std::string file;
+        if (!readString(value, file)) return PropertyResult::BadValue;
+        bool found = file.empty() || TextureCache::instance().addImage(file) != nullptr;
+        return found ? PropertyResult::Applied : PropertyResult::Missing;
     }
     if (name == "enabled")
         return parseAndSet(readBool, value, [&](bool on) { item->setEnabled(on); });

@@ -18,6 +18,7 @@ enum class PropertyResult {
     Applied,
     Unknown,   // the kind has no property of that name
     BadValue,  // the value has the wrong type or lies out of range
+    Missing,   // the picture or frame it names cannot be found (the node stays without it)
 };
 
 class NodeLoader {

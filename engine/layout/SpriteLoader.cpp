@@ -11,20 +11,29 @@ namespace eng {
 
 namespace {
 
-void showFile(Sprite* sprite, const std::string& file) {
+bool showFile(Sprite* sprite, const std::string& file) {
     Texture* texture = TextureCache::instance().addImage(file);
-    if (!texture) return;
+    if (!texture) return false;
     sprite->setTexture(texture);
     sprite->setTextureRect(Rect(0, 0, texture->contentSize().width, texture->contentSize().height));
+    return true;
 }
 
-void showFrame(Sprite* sprite, const std::string& name) {
+bool showFrame(Sprite* sprite, const std::string& name) {
     SpriteFrame* frame = SpriteFrameCache::instance().getSpriteFrameByName(name);
     if (!frame) {
         FileUtils::instance().reportMissing("sprite frame " + name);
-        return;
+        return false;
     }
     sprite->setSpriteFrame(frame);
+    return true;
+}
+
+PropertyResult showImage(Sprite* sprite, const Value& value,
+                         bool (*show)(Sprite*, const std::string&)) {
+    std::string name;
+    if (!readString(value, name) || name.empty()) return PropertyResult::BadValue;
+    return show(sprite, name) ? PropertyResult::Applied : PropertyResult::Missing;
 }
 
 bool readBlend(const Value& value, BlendMode& out) {
@@ -50,12 +59,8 @@ PropertyResult SpriteLoader::applyProperty(Node* node, const std::string& name,
                                            const Value& value) const {
     auto* sprite = dynamic_cast<Sprite*>(node);
     if (!sprite) return NodeLoader::applyProperty(node, name, value);
-    if (name == "file") {
-        return parseAndSet(readString, value, [&](const std::string& f) { showFile(sprite, f); });
-    }
-    if (name == "frame") {
-        return parseAndSet(readString, value, [&](const std::string& f) { showFrame(sprite, f); });
-    }
+    if (name == "file") return showImage(sprite, value, showFile);
+    if (name == "frame") return showImage(sprite, value, showFrame);
     if (name == "flipX") return parseAndSet(readBool, value, [&](bool f) { sprite->setFlipX(f); });
     if (name == "flipY") return parseAndSet(readBool, value, [&](bool f) { sprite->setFlipY(f); });
     if (name == "blend") {

@@ -110,6 +110,8 @@ protected:
         eng::setLogEnabled(true);
         eng::Director::instance().reset();
         eng::TouchDispatcher::instance().reset();
+        eng::SpriteFrameCache::instance().removeSpriteFrames();
+        eng::TextureCache::instance().removeAllTextures();
     }
 
     static eng::Texture* addPicture(const std::string& key, int width, int height) {

@@ -27,8 +27,8 @@ public:
     }
     // A node the file binds to a member name; true when the name was taken.
     virtual bool assignMember(const std::string& /*name*/, Node* /*node*/) { return false; }
-    // A custom property of this node (or, for nodes that are not owners, of a node whose target
-    // this is); true when the name was taken.
+    // A custom property from the file: of this node, or, when this is the document root, of a
+    // node that does not answer layout names itself; true when the name was taken.
     virtual bool assignCustomProperty(const std::string& /*name*/, const Value& /*value*/) {
         return false;
     }

@@ -21,8 +21,6 @@ namespace eng {
 
 class LayoutOwner;
 class Node;
-class TimelineReader;
-struct LayoutTargets;
 
 class LayoutReader {
 public:

@@ -85,7 +85,8 @@ bool readInt(const Value& value, int& out) {
     // A whole number written with a fraction part ("3.0") is still an integer.
     float number = 0;
     if (!readNumber(value, number) || std::floor(number) != number ||
-        std::fabs(number) > float(std::numeric_limits<int>::max() / 2)) {
+        double(number) < double(std::numeric_limits<int>::min()) ||
+        double(number) > double(std::numeric_limits<int>::max())) {
         return false;
     }
     out = int(number);

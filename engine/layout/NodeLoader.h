@@ -38,8 +38,6 @@ public:
 protected:
     // The node of this kind when no factory was given.
     virtual Node* createDefault(const ValueMap& properties) const;
-    const Factory& factory() const { return m_factory; }
-
     // Reads a value with one of the layout value readers and hands it to a setter.
     template <typename T, typename Setter>
     static PropertyResult parseAndSet(bool (*read)(const Value&, T&), const Value& value,

@@ -271,5 +271,65 @@ TEST_F(LayoutTimelineTest, AnimatedChildrenOutliveTheirRemoval) {
     EXPECT_EQ(screen->calls, (std::vector<std::string>{"start@1", "half@35", "over@70"}));
 }
 
+const char* const kPrizePanel = R"({"root": {"class": "ccbTestScreen"},
+  "timelines": [{"name": "Default Timeline", "duration": 0.5,
+                 "callbacks": [{"time": 0.5, "name": "get"}]}]})";
+
+// A screen whose node-loaded hook reads a second document into itself, as panels with their own
+// prize panel do.
+class HostScreen : public TestScreen {
+public:
+    void onNodeLoaded(Node* node) override {
+        eng::LayoutReader reader(*library);
+        eng::TimelinePlayer* player = nullptr;
+        panel = dynamic_cast<TestScreen*>(
+            reader.readNodeGraphFromText(kPrizePanel, "23.ccbi", nullptr, &player));
+        if (!panel) return;
+        panel->player = player;
+        node->addChild(panel, 5);
+    }
+    const eng::NodeLoaderLibrary* library = nullptr;
+    TestScreen* panel = nullptr;
+};
+
+TEST_F(LayoutTimelineTest, ANodeLoadedHookMayReadAnotherDocument) {
+    library.registerLoader("ccbHost", std::make_shared<eng::LayerLoader>([this] {
+                               auto* host = new HostScreen();
+                               host->library = &library;
+                               host->autorelease();
+                               return host;
+                           }));
+    std::string json = kAnimated;
+    json.replace(json.find("ccbTestScreen"), 13, "ccbHost");
+    load(json);
+    auto* host = dynamic_cast<HostScreen*>(screen);
+    ASSERT_NE(host, nullptr);
+    ASSERT_NE(host->panel, nullptr);
+    EXPECT_EQ(host->getChildByTag(1), sprite);
+    EXPECT_FALSE(host->player->hasTimeline("Default Timeline"));
+    stage(host);
+    host->player->runTimeline("Move");
+    host->panel->player->runTimeline("Default Timeline");
+    step(70);
+    EXPECT_EQ(host->panel->calls, std::vector<std::string>{"get@35"});
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"start@1", "half@35", "over@70"}));
+}
+
+TEST_F(LayoutTimelineTest, TheOwnerAnswersForAPlainRoot) {
+    TestScreen* owner = TestScreen::create();
+    RefPtr<TestScreen> keepOwner(owner);
+    TimelinePlayer* player = nullptr;
+    RefPtr<Node> root(read(R"({"root": {"class": "Node"}, "autoplay": "T",
+      "timelines": [{"name": "T", "duration": 0.1,
+                     "callbacks": [{"time": 0.1, "name": "over", "target": "owner"}]}]})",
+                           owner, &player));
+    ASSERT_TRUE(root);
+    RefPtr<TimelinePlayer> keepPlayer(player);
+    stage(root.get());
+    step(10);
+    EXPECT_EQ(owner->calls, std::vector<std::string>{"over@7"});
+    EXPECT_EQ(owner->callbackRoot, root.get());
+}
+
 }  // namespace
 }  // namespace layout_test

@@ -157,6 +157,7 @@ TEST(KeyTouchDecoding, OnlyASingleTouchCarriesAKey) {
     EXPECT_EQ(BKeyManage::TouchesToKey({key, other}), BKEY_NONE);
     EXPECT_EQ(BKeyManage::TouchesToKey({}), BKEY_NONE);
     EXPECT_EQ(BKeyManage::TouthToKey(nullptr), BKEY_NONE);
+    eng::AutoreleasePool::instance().drain();
 }
 
 class BoundLayer : public UseKeyBase {};

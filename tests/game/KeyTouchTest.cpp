@@ -185,16 +185,22 @@ TEST_F(KeyTouch, BindingToANodeFollowsTheNode) {
     button->setPosition(10, 20);
     BoundLayer layer;
     layer.addKeyControl(BKEY_OK, button);
-    button->setPosition(30, 40);  // moved after binding
+    button->setPosition(30, 40);  // moved and resized after binding
+    button->setContentSize(eng::Size(40, 20));
+    button->setScale(2.f, 0.5f);
     TouchRecorder recorder;
     EXPECT_TRUE(manager.baseTouth(&layer, BKEY_OK, true));
     EXPECT_TRUE(manager.baseTouth(&layer, BKEY_OK, false));
     ASSERT_EQ(recorder.records.size(), 2u);
     EXPECT_EQ(recorder.records[0].location, eng::Vec2(130, 90));
+    EXPECT_EQ(layer.getKeyControl(BKEY_OK)->getKeySize(), eng::Size(80, 10));
 
     // Replacing and removing bindings.
     layer.addKeyControl(BKEY_OK, eng::Vec2(5, 6));
     EXPECT_EQ(layer.getKeyControl(BKEY_OK)->getKeyPoint(), eng::Vec2(5, 6));
+    EXPECT_EQ(layer.getKeyControl(BKEY_OK)->getKeySize(), eng::Size());
+    layer.addKeyControl(BKEY_OK, new BKeyPoint(eng::Vec2(7, 8), eng::Size(30, 12)));
+    EXPECT_EQ(layer.getKeyControl(BKEY_OK)->getKeySize(), eng::Size(30, 12));
     layer.removeKeyControl(BKEY_OK);
     EXPECT_EQ(layer.getKeyControl(BKEY_OK), nullptr);
     EXPECT_FALSE(manager.baseTouth(&layer, BKEY_OK, true));

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace eng {
 
@@ -9,6 +10,14 @@ namespace {
 const ValueMap kEmptyMap;
 const ValueVector kEmptyVector;
 const Value kNullValue;
+
+// Out-of-range numbers saturate instead of being undefined; NaN reads as 0.
+int clampToInt(double v) {
+    if (!(v == v)) return 0;
+    if (v >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (v <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
 }  // namespace
 
 Value::Value(ValueMap v) : m_type(Type::Map), m_map(std::make_shared<ValueMap>(std::move(v))) {}
@@ -20,11 +29,11 @@ int Value::asInt() const {
         case Type::Int:
             return m_int;
         case Type::Float:
-            return static_cast<int>(m_float);
+            return clampToInt(m_float);
         case Type::Bool:
             return m_bool ? 1 : 0;
         case Type::String:
-            return std::atoi(m_string.c_str());
+            return clampToInt(double(std::strtoll(m_string.c_str(), nullptr, 10)));
         default:
             return 0;
     }

@@ -1,12 +1,36 @@
 #include "engine/render/SpriteFrameCache.h"
 
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/formats/SpriteSheet.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/TextureCache.h"
 
 namespace eng {
 
 SpriteFrameCache& SpriteFrameCache::instance() {
     static SpriteFrameCache cache;
     return cache;
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath,
+                                               const std::string& texturePath) {
+    if (m_loadedSheets.count(plistPath)) return true;
+    SpriteSheet sheet = readSpriteSheetFile(plistPath);
+    if (sheet.frames.empty()) {
+        log("sprite sheet %s has no frames", plistPath.c_str());
+        return false;
+    }
+    std::string picture = texturePath.empty() ? sheet.texturePath : texturePath;
+    Texture* texture = TextureCache::instance().addImage(picture);
+    if (!texture) return false;
+    for (const SheetFrame& frame : sheet.frames) {
+        addSpriteFrame(
+            SpriteFrame::create(texture, frame.rect, frame.rotated, frame.offset, frame.sourceSize),
+            frame.name);
+    }
+    m_loadedSheets.insert(plistPath);
+    return true;
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
@@ -31,6 +55,7 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
 void SpriteFrameCache::removeSpriteFrames() {
     for (auto& [name, frame] : m_frames) frame->release();
     m_frames.clear();
+    m_loadedSheets.clear();
 }
 
 }  // namespace eng

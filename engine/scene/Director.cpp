@@ -4,6 +4,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Scheduler.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Transition.h"
@@ -74,7 +75,7 @@ void Director::mainLoop(float dt) {
     Clock::instance().advance(dt);
     ActionManager::instance().update(dt);
     Scheduler::instance().update(dt);
-    for (auto& hook : m_hooks) hook();
+    HttpClient::instance().dispatchCompletions();
     if (m_next) applyNextScene();
     ++m_frames;
     AutoreleasePool::instance().drain();

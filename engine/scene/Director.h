@@ -3,9 +3,6 @@
 // autorelease pool. Drawing is separate, so headless runs draw only the frames they shoot.
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "engine/base/Types.h"
 
 namespace eng {
@@ -44,9 +41,6 @@ public:
     void end() { m_ending = true; }
     bool isEnding() const { return m_ending; }
 
-    // Work done once per frame after the timers (for engine services such as the network).
-    void addFrameHook(std::function<void()> hook) { m_hooks.push_back(std::move(hook)); }
-
     // Leaves the running scene and forgets every timer and action (tests, shutdown).
     void reset();
 
@@ -63,7 +57,6 @@ private:
     bool m_displayStats = false;
     bool m_ending = false;
     unsigned m_frames = 0;
-    std::vector<std::function<void()>> m_hooks;
 };
 
 }  // namespace eng

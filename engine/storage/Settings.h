@@ -3,6 +3,10 @@
 // The file is read on first use; every flush replaces it atomically, so a crash at any moment
 // leaves the old or the new file whole. A damaged file is moved aside under a new name, logged,
 // and the store starts empty; it is never overwritten silently.
+//
+// On disk: <settings><entry key="..." value="..."/>...</settings>, so any key text is allowed.
+// Keys and values are C texts: anything from a NUL byte on is dropped when stored.
+// Main thread only.
 #pragma once
 
 #include <map>
@@ -29,8 +33,13 @@ public:
 
 private:
     void ensureLoaded();
+    void removeStaleTempFiles() const;
+    // Moves the damaged file aside; false (and m_damagedInPlace set) if it could not be moved.
+    bool quarantine();
 
     bool m_loaded = false;
+    // A damaged file that could not be moved aside: flushes must not replace it.
+    bool m_damagedInPlace = false;
     std::map<std::string, std::string> m_values;
     std::string m_quarantined;
 };

@@ -18,4 +18,11 @@ TEST(Value, MissingKeyReadsAsNull) {
     EXPECT_TRUE(eng::valueAt(map, "y").isNull());
 }
 
+TEST(Value, OutOfRangeNumbersSaturate) {
+    EXPECT_EQ(eng::Value(1e30f).asInt(), 2147483647);
+    EXPECT_EQ(eng::Value(-1e30f).asInt(), -2147483647 - 1);
+    EXPECT_EQ(eng::Value("99999999999999").asInt(), 2147483647);
+    EXPECT_EQ(eng::Value("12abc").asInt(), 12);
+}
+
 }  // namespace

@@ -1,0 +1,40 @@
+// The full save on exit: every value of the record stored and flushed on its own.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "GameApp.h"
+#include "common.h"
+#include "engine/base/FileUtils.h"
+#include "engine/storage/Settings.h"
+
+namespace {
+
+void BM_SaveAll(benchmark::State& state) {
+    char pattern[] = "/tmp/qb-bench-save-XXXXXX";
+    if (!mkdtemp(pattern)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    eng::FileUtils::instance().setWritablePath(pattern);
+    eng::Settings::instance().reset();
+    int flushes = 0;
+    common::SetSaveObserver([&flushes](const std::string&, const std::string&) { ++flushes; });
+    GameApp::SaveAll();  // the file holds the whole record from the first measured save on
+
+    for (auto _ : state) {
+        flushes = 0;
+        GameApp::SaveAll();
+    }
+    state.counters["flushes"] = flushes;
+    state.counters["flush_rate"] = benchmark::Counter(
+        static_cast<double>(flushes) * state.iterations(), benchmark::Counter::kIsRate);
+
+    common::SetSaveObserver(nullptr);
+    eng::Settings::instance().reset();
+    std::filesystem::remove_all(pattern);
+}
+BENCHMARK(BM_SaveAll)->Unit(benchmark::kMillisecond);
+
+}  // namespace

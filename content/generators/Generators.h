@@ -1,0 +1,14 @@
+// Every generator of the content pack, and the pack that runs them in a fixed order.
+#pragma once
+
+#include "content/ContentPack.h"
+
+namespace content {
+
+// The pictures and the coin sheet of the engine's demo scene, under "demo/".
+void writeDemoContent(ContentWriter& writer);
+
+// All generators, in the order the pack is written.
+ContentPack standardPack();
+
+}  // namespace content

@@ -1,0 +1,118 @@
+#include "EngineTestSupport.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+constexpr eng::Color4B kRed(255, 0, 0, 255);
+constexpr eng::Color4B kBlack(0, 0, 0, 255);
+
+class RendererTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        renderer = eng::Renderer::createOffscreen();
+        ASSERT_NE(renderer, nullptr);
+        scene = eng::Scene::create();
+        eng::Director::instance().runWithScene(scene);
+    }
+    // Pixel at design coordinates (x, y), y up.
+    eng::Color4B at(float x, float y) { return renderer->readPixel(int(x), int(479 - y)); }
+    void draw() { eng::Director::instance().drawScene(*renderer); }
+    eng::Sprite* redSquare(float size) {
+        auto* s =
+            eng::Sprite::createWithTexture(enginetest::solidTexture(int(size), int(size), kRed));
+        scene->addChild(s);
+        return s;
+    }
+    std::unique_ptr<eng::Renderer> renderer;
+    eng::Scene* scene = nullptr;
+};
+
+TEST_F(RendererTest, SpriteSitsOnItsAnchorAtItsPosition) {
+    auto* s = redSquare(20);
+    s->setPosition(100, 100);  // anchor at the centre: covers 90..110
+    draw();
+    EXPECT_EQ(at(91, 91), kRed);
+    EXPECT_EQ(at(109, 109), kRed);
+    EXPECT_EQ(at(88, 100), kBlack);
+    EXPECT_EQ(at(112, 100), kBlack);
+    s->setAnchorPoint(eng::Vec2(0, 0));  // now covers 100..120
+    draw();
+    EXPECT_EQ(at(91, 100), kBlack);
+    EXPECT_EQ(at(118, 118), kRed);
+    EXPECT_EQ(renderer->copiesDrawn(), 1);
+}
+
+TEST_F(RendererTest, ScaleAndMirrorTakeTheFastPathAndRotationTheQuadPath) {
+    auto* s = redSquare(20);
+    s->setPosition(200, 200);
+    s->setScaleX(-3.f);  // mirrored, 60 wide
+    draw();
+    EXPECT_EQ(at(172, 200), kRed);
+    EXPECT_EQ(at(228, 200), kRed);
+    EXPECT_EQ(at(233, 200), kBlack);
+    EXPECT_EQ(renderer->copiesDrawn(), 1);
+    s->setScale(1.f);
+    s->setRotation(45);
+    draw();
+    EXPECT_EQ(renderer->geometriesDrawn(), 1);
+    EXPECT_EQ(at(200, 213), kRed);    // a diamond reaches 14 px up ...
+    EXPECT_EQ(at(212, 212), kBlack);  // ... but not into the old corner
+}
+
+TEST_F(RendererTest, OpacityAndColourCascadeFromParents) {
+    auto* parent = eng::Node::create();
+    scene->addChild(parent);
+    auto* s =
+        eng::Sprite::createWithTexture(enginetest::solidTexture(20, 20, {255, 255, 255, 255}));
+    s->setPosition(50, 50);
+    parent->addChild(s);
+    parent->setOpacity(128);
+    parent->setColor(eng::Color3B(255, 0, 0));
+    draw();
+    eng::Color4B p = at(50, 50);
+    EXPECT_NEAR(p.r, 128, 2);
+    EXPECT_EQ(p.g, 0);
+    EXPECT_EQ(p.b, 0);
+}
+
+TEST_F(RendererTest, ScissorClipsAndNestedScissorsIntersect) {
+    auto* back = eng::LayerColor::create(kRed);
+    scene->addChild(back);
+    draw();
+    renderer->beginFrame();
+    renderer->pushScissor(eng::Rect(100, 100, 200, 100));
+    renderer->pushScissor(eng::Rect(250, 150, 200, 200));
+    back->visit(*renderer, eng::DrawState());
+    renderer->popScissor();
+    EXPECT_TRUE(renderer->hasScissor());
+    renderer->popScissor();
+    EXPECT_EQ(at(260, 160), kRed);
+    EXPECT_EQ(at(240, 160), kBlack);  // outside the inner rectangle
+    EXPECT_EQ(at(260, 205), kBlack);  // outside the outer rectangle
+}
+
+TEST_F(RendererTest, ColourLayerFillsTheScreenAndScreenshotsAreWritten) {
+    scene->addChild(eng::LayerColor::create(eng::Color4B(0, 0, 255, 255)));
+    draw();
+    EXPECT_EQ(at(0, 0), eng::Color4B(0, 0, 255, 255));
+    EXPECT_EQ(at(799, 479), eng::Color4B(0, 0, 255, 255));
+    std::string path = ::testing::TempDir() + "/renderer_shot.png";
+    EXPECT_TRUE(renderer->savePNG(path));
+    EXPECT_NE(std::fopen(path.c_str(), "rb"), nullptr);
+}
+
+TEST_F(RendererTest, StretchesDesignSizeExactlyToTheTarget) {
+    auto big = eng::Renderer::createOffscreen(1600, 480);
+    auto* s = redSquare(20);
+    s->setAnchorPoint(eng::Vec2(0, 0));
+    s->setPosition(100, 0);
+    eng::Director::instance().drawScene(*big);
+    EXPECT_EQ(big->readPixel(201, 470), kRed);
+    EXPECT_EQ(big->readPixel(239, 470), kRed);
+    EXPECT_EQ(big->readPixel(241, 470), kBlack);
+}
+
+}  // namespace

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 
@@ -116,6 +118,25 @@ eng::Texture* drawCursor(const std::string& name) {
     return p.texture(name);
 }
 
+constexpr int kCoinSide = 32;
+// The coin's width in each frame as it turns: full face, narrowing, edge on, widening.
+constexpr int kCoinWidths[demo::kCoinFrames] = {28, 18, 4, 18};
+
+eng::Texture* drawCoins(const std::string& name) {
+    Picture p(kCoinSide * demo::kCoinFrames, kCoinSide);
+    for (int i = 0; i < demo::kCoinFrames; ++i) {
+        int w = kCoinWidths[i];
+        int x = i * kCoinSide + (kCoinSide - w) / 2;
+        p.fill(x, 2, w, kCoinSide - 4, kInk);
+        if (w > 2 * kBorder) p.fill(x + 2, 4, w - 4, kCoinSide - 8, kGold);
+    }
+    return p.texture(name);
+}
+
+std::string coinFrameName(int i) {
+    return "coin_" + std::to_string(i) + ".png";
+}
+
 using Drawer = std::function<eng::Texture*(const std::string&)>;
 
 const std::map<std::string, Drawer>& drawers() {
@@ -143,6 +164,26 @@ eng::Texture* demoTexture(const std::string& path) {
     if (eng::Texture* texture = eng::TextureCache::instance().addImage(path)) return texture;
     auto it = drawers().find(path);
     return it == drawers().end() ? nullptr : inMemory("memory:" + path, it->second);
+}
+
+std::vector<eng::SpriteFrame*> demoCoinFrames() {
+    eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
+    std::vector<eng::SpriteFrame*> result;
+    if (frames.addSpriteFramesWithFile(demo::kSheet)) {
+        for (int i = 0; i < demo::kCoinFrames; ++i) {
+            if (eng::SpriteFrame* frame = frames.getSpriteFrameByName(coinFrameName(i)))
+                result.push_back(frame);
+        }
+        if (int(result.size()) == demo::kCoinFrames) return result;
+        result.clear();
+    }
+    eng::Texture* strip = inMemory("memory:demo/coins", drawCoins);
+    if (!strip) return result;
+    for (int i = 0; i < demo::kCoinFrames; ++i) {
+        result.push_back(eng::SpriteFrame::create(
+            strip, eng::Rect(float(i * kCoinSide), 0, kCoinSide, kCoinSide)));
+    }
+    return result;
 }
 
 eng::Texture* demoCursorTexture() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/actions/Animate.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/render/Texture.h"
@@ -27,6 +28,8 @@ const eng::Vec2 kButtonAt(400, 250);
 const eng::Vec2 kCounterAt(540, 250);
 const eng::Vec2 kHeroStart(150, 70);
 const eng::Vec2 kCursorStart(400, 165);
+const eng::Vec2 kCoinAt(240, 250);
+constexpr float kCoinFrameSeconds = 0.15f;
 constexpr float kCounterScale = 2.f;
 constexpr float kWalkSeconds = 2.f;
 constexpr float kWalkDistance = 500.f;
@@ -82,6 +85,7 @@ void EngineDemo::build() {
     addLogo();
     addButton();
     addCounter();
+    addCoin();
     addHero();
     m_cursor = eng::Sprite::createWithTexture(demoCursorTexture());
     if (m_cursor) {
@@ -132,6 +136,17 @@ void EngineDemo::addCounter() {
         addChild(m_digits[i]);
     }
     showCount();
+}
+
+void EngineDemo::addCoin() {
+    std::vector<eng::SpriteFrame*> frames = demoCoinFrames();
+    if (frames.empty()) return;
+    eng::Sprite* coin = eng::Sprite::createWithSpriteFrame(frames.front());
+    if (!coin) return;
+    coin->setPosition(kCoinAt);
+    addChild(coin);
+    coin->runAction(eng::RepeatForever::create(
+        eng::Animate::create(eng::Animation::create(frames, kCoinFrameSeconds))));
 }
 
 void EngineDemo::onEnter() {

@@ -1,6 +1,7 @@
 // The engine demonstration shown until the game's first scene exists: pictures, a figure
-// walking by a repeated action, a word picture standing in for a label, a button to tap that
-// counts its taps, and a marker that the remote's direction keys move. OK taps the button
+// walking by a repeated action, a coin turning by a frame animation from a sprite sheet, a word
+// picture standing in for a label, a button to tap that counts its taps, and a marker that the
+// remote's direction keys move. OK taps the button
 // through the key manager's synthesised touch, exactly as a finger would; Back ends the program.
 #pragma once
 
@@ -44,6 +45,7 @@ private:
     void addHero();
     void addButton();
     void addCounter();
+    void addCoin();
     void onButton();
     void showCount();
     void moveCursor(BkeyCode code);

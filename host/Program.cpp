@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Ref.h"
@@ -20,6 +21,7 @@
 #include "host/EngineDemo.h"
 #include "host/HeadlessRunner.h"
 #include "host/Options.h"
+#include "host/RecordState.h"
 #include "host/Script.h"
 #include "host/WindowHost.h"
 #include "keynav/GameManager.h"
@@ -73,12 +75,14 @@ void startGame() {
     director.setDisplayStats(false);
     // The application creates the manager registry before any key-navigable layer exists.
     GameManager::create(nullptr);
+    registerRecordState();
     EngineDemo::registerWithHost();
     director.runWithScene(EngineDemo::scene());
 }
 
 void stopGame() {
     eng::Director::instance().reset();
+    eng::AudioEngine::instance().end();
     eng::TouchDispatcher::instance().reset();
     GameManager::destroy();
     eng::SpriteFrameCache::instance().removeSpriteFrames();
@@ -102,6 +106,8 @@ int runHeadless(const Options& options, Script script) {
         complain("--out: cannot create \"" + options.out + "\"");
         return kExitRunFailed;
     }
+    // Headless runs make no sound; what would play is still recorded.
+    eng::AudioEngine::instance().useSilentBackend(true);
     startGame();
     HeadlessRunner runner(std::move(script), options.frames, options.out);
     bool written = runner.run();

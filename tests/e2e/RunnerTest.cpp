@@ -50,6 +50,10 @@ TEST_F(Runner, WritesTheShotsAndStatesTheScriptAsksFor) {
     EXPECT_EQ(second["frame"].asInt(), 70);
     EXPECT_EQ(first["scene"].asString(), "EngineDemo");
     EXPECT_FALSE(first.isMember("controller"));
+    // The progress record, each field by its own name.
+    EXPECT_TRUE(first["record"]["s_Money"].isInt());
+    EXPECT_EQ(first["record"]["s_LevelOpen"].size(), 36u);
+    EXPECT_EQ(first["record"]["s_WeaponUse"].size(), 3u);
     // The figure walks 500 units in 2 s: 250 in the first second.
     EXPECT_FLOAT_EQ(second["demo"]["hero"]["x"].asFloat() - first["demo"]["hero"]["x"].asFloat(),
                     250.f);
@@ -219,17 +223,6 @@ TEST_F(Runner, SaveFolderIsCreated) {
     EXPECT_TRUE(std::filesystem::is_directory(folder / "deep/save/dir"));
 }
 
-// The demonstration's pictures, written as a tiny content pack.
-void writeDemoPack(const std::string& root) {
-    std::filesystem::create_directories(root + "/demo");
-    for (const char* name : {"logo", "hero", "button", "button_pressed", "digits"}) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 200, 28, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 90, 160, 90, 255));
-        IMG_SavePNG(s, (root + "/demo/" + name + ".png").c_str());
-        SDL_FreeSurface(s);
-    }
-}
-
 TEST_F(Runner, StrictAssetsFailsAndListsMissingFiles) {
     std::filesystem::create_directories(folder / "emptypack");
     e2e::Result r =
@@ -248,9 +241,8 @@ TEST_F(Runner, WithoutStrictAssetsMissingFilesAreOnlyLogged) {
     EXPECT_NE(r.err.find("missing file"), std::string::npos) << r.err;
 }
 
-TEST_F(Runner, StrictAssetsPassesWhenNothingIsMissing) {
-    writeDemoPack(folder / "pack");
-    e2e::Result r = runScript("at 2 shot s\n", {"--strict-assets", "--assets", folder / "pack"});
+TEST_F(Runner, StrictAssetsPassesWithTheGeneratedPack) {
+    e2e::Result r = runScript("at 2 shot s\n", {"--strict-assets", "--assets", QB_ASSETS_DIR});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("missing file"), std::string::npos) << r.err;
 }

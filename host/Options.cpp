@@ -6,11 +6,12 @@
 #include <functional>
 #include <map>
 
+#include "host/Script.h"
+
 namespace host {
 
 namespace {
 
-constexpr int kMaxFrames = 100000000;
 constexpr int kTutorialLevel = -2;
 constexpr int kLastChapterLevel = 35;
 constexpr int kFirstSpecialLevel = 49;
@@ -53,7 +54,7 @@ const std::map<std::string, ValueSetter>& valued() {
     static const std::map<std::string, ValueSetter> table = {
         {"--frames",
          [](Options& o, const std::string& opt, const std::string& v) {
-             o.frames = int(parseWhole(opt, v, 0, kMaxFrames));
+             o.frames = int(parseWhole(opt, v, 0, Script::kMaxFrame));
          }},
         {"--script", [](Options& o, const std::string&, const std::string& v) { o.script = v; }},
         {"--out", [](Options& o, const std::string&, const std::string& v) { o.out = v; }},

@@ -5,6 +5,9 @@ namespace content {
 ContentPack standardPack() {
     ContentPack pack;
     pack.add("demo", writeDemoContent);
+    pack.add("hero armatures", writeHeroArmatures);
+    pack.add("muzzle flash", writeMuzzleFlash);
+    pack.add("monster armatures", writeMonsterArmatures);
     return pack;
 }
 

@@ -57,7 +57,7 @@ void ArmatureBuilder::keyPose(AnimationBuilder& animation, int frame, const Pose
     }
     for (const BoneBuilder& bone : m_bones) {
         auto it = pose.find(bone.name());
-        BoneKey key = it == pose.end() ? BoneKey() : it->second;
+        BoneKey key = it != pose.end() ? it->second : bone.isEffect() ? faded(0) : BoneKey();
         if (bone.hasTints() && !key.tint) key.tint = tint;
         animation.key(bone.name(), frame, key);
     }

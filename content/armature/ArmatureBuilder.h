@@ -35,7 +35,8 @@ public:
                                 int blendFrames = 0);
     int animationCount() const { return int(m_animations.size()); }
     // A key frame of every bone: the pose's value where it names the bone, the rest pose
-    // elsewhere, and `tint` on every bone that has tints.
+    // elsewhere (effect bones hidden), and `tint` on every bone that has tints and no tint of
+    // its own in the pose.
     void keyPose(AnimationBuilder& animation, int frame, const Pose& pose,
                  std::optional<Tint> tint = std::nullopt) const;
     const std::deque<AnimationBuilder>& animations() const { return m_animations; }

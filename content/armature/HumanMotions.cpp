@@ -1,5 +1,6 @@
 #include "content/armature/HumanMotions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace content {
@@ -59,6 +60,18 @@ HumanPose kneeling(const HumanRig& rig, HumanPose p) {
 HumanPose withTint(HumanPose p, Tint tint) {
     p.tint = tint;
     return p;
+}
+
+void showEffect(AnimationBuilder& animation, const std::string& bone, float on, float off,
+                const BoneKey& look) {
+    int d = animation.duration();
+    int first = std::max(1, int(std::lround(on * float(d))));
+    int last = std::min(d - 1, std::max(first + 1, int(std::lround(off * float(d)))));
+    BoneKey hidden = look;
+    hidden.opacity = 0;
+    animation.key(bone, 0, hidden).key(bone, first - 1, hidden);
+    animation.key(bone, first, look).key(bone, last, look);
+    animation.key(bone, std::min(d, last + 1), hidden).key(bone, d, hidden);
 }
 
 namespace motion {

@@ -4,6 +4,7 @@
 // once motion should hold (a corpse, a landing).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "content/armature/AnimationBuilder.h"
@@ -28,6 +29,11 @@ HumanPose crouched(const HumanRig& rig, HumanPose p, float degrees);
 // Front knee up, back knee on the ground.
 HumanPose kneeling(const HumanRig& rig, HumanPose p);
 HumanPose withTint(HumanPose p, Tint tint);
+
+// Shows an effect bone from `on` to `off` (fractions of the animation), hidden before and
+// after, with `look` giving its pose while shown.
+void showEffect(AnimationBuilder& animation, const std::string& bone, float on, float off,
+                const BoneKey& look = BoneKey());
 
 namespace motion {
 

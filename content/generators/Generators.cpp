@@ -8,6 +8,9 @@ ContentPack standardPack() {
     pack.add("hero armatures", writeHeroArmatures);
     pack.add("muzzle flash", writeMuzzleFlash);
     pack.add("monster armatures", writeMonsterArmatures);
+    pack.add("boss armatures", writeBossArmatures);
+    pack.add("boss machines", writeBossMachines);
+    pack.add("figure armatures", writeFigureArmatures);
     return pack;
 }
 

@@ -17,6 +17,14 @@ void writeMuzzleFlash(ContentWriter& writer);
 // The ordinary monster kinds' armatures and sheets under "Monster/".
 void writeMonsterArmatures(ContentWriter& writer);
 
+// The walking bosses (1, 3, 4 and 6) with their extra sheets.
+void writeBossArmatures(ContentWriter& writer);
+// Boss 2's body and heads, boss 5's fortress and its gunship.
+void writeBossMachines(ContentWriter& writer);
+
+// The escorted woman, the man-eating flower and the leaping fish.
+void writeFigureArmatures(ContentWriter& writer);
+
 // All generators, in the order the pack is written.
 ContentPack standardPack();
 

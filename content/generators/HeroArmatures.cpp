@@ -1,6 +1,7 @@
 // The three heroes' armatures with their sheets, and the weapon sheets whose frames the hero's
 // hand and blade bones show. Every hero file holds animations 0-35 (the game's animation numbers
 // 1-36); each is a distinct pose or motion so that a screenshot shows which one plays.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -41,6 +42,9 @@ struct HeroSpec {
     HumanLook look;
     Color4B trail;
     bool bot = false;
+    // Per gun display: where the game shows its muzzle flash, from the hero's feet (x forward,
+    // y up; a negative y: only x is given, the flame rises from the nozzle on its own).
+    std::vector<Vec2> muzzles;
 };
 
 HeroSpec heroZero() {
@@ -52,6 +56,8 @@ HeroSpec heroZero() {
     h.bladeSheet = "tulongdao";
     h.guns = 9;
     h.blades = 3;
+    h.muzzles = {{55, 59}, {51, 54}, {57, 53}, {54, 56}, {58, 46},
+                 {50, 41}, {60, 59}, {72, 44}, {44, -1}};
     HumanLook& l = h.look;
     l.prefix = "zhujiao";
     l.skin = pal::kSkin;
@@ -77,6 +83,8 @@ HeroSpec heroOne() {
     h.bladeSheet = "tulongdao2";
     h.guns = 11;
     h.blades = 4;
+    h.muzzles = {{40, 59}, {37, 54}, {44, 53}, {48, 56}, {41, 51}, {32, 46},
+                 {49, 59}, {53, 51}, {32, -1}, {48, 53}, {48, 56}};
     HumanLook& l = h.look;
     l.prefix = "zhujiao2";
     l.size = 0.95f;
@@ -118,6 +126,34 @@ HeroSpec heroBot() {
     h.trail = {120, 240, 255, 210};
     h.bot = true;
     return h;
+}
+
+// A point turned clockwise by `degrees`, as a bone turns its children.
+Vec2 turnedClockwise(Vec2 v, float degrees) {
+    float a = degrees * kPi / 180.f;
+    return {v.x * std::cos(a) + v.y * std::sin(a), -v.x * std::sin(a) + v.y * std::cos(a)};
+}
+
+// Places gun `index` so that, standing and aiming level, its barrel ends where the game shows
+// the flash: the grip in the fist, the gun turned and scaled towards the muzzle. A muzzle too
+// near or too far for that moves the gun along instead: a launcher rests on the shoulder.
+DisplaySpec gunDisplay(const HumanRig& rig, size_t index, Vec2 muzzle) {
+    constexpr float kMinScale = 0.8f, kMaxScale = 1.3f, kMaxTurn = 25.f;
+    DisplaySpec spec;
+    spec.frame = gear::kGunFrames[index];
+    Vec2 grip(rig.armLength() / kGameBoneScale, 0);
+    Vec2 shoulder = rig.frontShoulder() + Vec2(0, rig.hipHeight());
+    Vec2 picture = gear::kGunMuzzles[index];
+    Vec2 target = muzzle.y < 0 ? Vec2(muzzle.x, shoulder.y) : muzzle;  // only x: at the shoulder
+    Vec2 wanted = turnedClockwise(target - shoulder, -rig.armRest()) * (1.f / kGameBoneScale);
+    Vec2 reach = wanted - grip;
+    float turn = (std::atan2(picture.y, picture.x) - std::atan2(reach.y, reach.x)) * 180.f / kPi;
+    spec.rotation = std::clamp(turn, -kMaxTurn, kMaxTurn);
+    spec.scaleX = spec.scaleY = std::clamp(reach.length() / picture.length(), kMinScale, kMaxScale);
+    Vec2 end = turnedClockwise(picture * spec.scaleX, spec.rotation);
+    spec.x = wanted.x - end.x;
+    spec.y = wanted.y - end.y;
+    return spec;
 }
 
 FramePicture grenade(Color4B body) {
@@ -379,8 +415,9 @@ std::vector<AnimationSpec> heroAnimations(const HumanRig& rig, const Stances& s,
     HumanPose fireA = withLegs(s.gun, -18, 10, 18, 10);
     HumanPose airShot = withLegs(s.gun, -45, 70, -15, 80);
     airShot.y = 4;
-    HumanPose braced = crouched(rig, s.gun, 12);
-    braced.lean = 6;
+    HumanPose braced = crouched(rig, withLegs(s.gun, -22, 10, 22, 10), 22);
+    braced.lean = 10;
+    braced.backArm = 12;
     HumanPose kneelAim = kneeling(rig, s.gun);
     kneelAim.frontArm = 0;
     HumanPose raisedAim = s.gun;
@@ -411,7 +448,7 @@ std::vector<AnimationSpec> heroAnimations(const HumanRig& rig, const Stances& s,
         {"naqiangzishi2", 30, false, settle(s.gun, raisedAim)},
         {"naqiangzishi3", 30, false, settle(s.gun, s.heavy)},
         {"kaiqiang2", 11, false,
-         [&r, braced](AnimationBuilder& a) { motion::rapidFire(r, a, braced, 10, 3); }},
+         [&r, braced](AnimationBuilder& a) { motion::rapidFire(r, a, braced, 14, 3); }},
         {"kaiqiang3", 11, false,
          [&r, s](AnimationBuilder& a) {
              HumanPose pushed = s.heavy;
@@ -503,8 +540,7 @@ void writeHero(ContentWriter& writer, const HeroSpec& hero) {
             .display(prefix + "_guangdao.png");
     } else {
         BoneBuilder& gun = rig.addShoulderProp("shou1", kZWeapon);
-        for (size_t i = 0; i < hero.guns; ++i)
-            gun.display(gear::kGunFrames[i], rig.armLength() / kGameBoneScale, 0);
+        for (size_t i = 0; i < hero.guns; ++i) gun.display(gunDisplay(rig, i, hero.muzzles[i]));
         BoneBuilder& blade = rig.addHandProp("dao", true, 0, kZWeapon, PropRole::Blade);
         for (size_t i = 0; i < hero.blades; ++i) blade.display(gear::kBladeFrames[i], -1, 0);
     }

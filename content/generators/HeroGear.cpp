@@ -17,6 +17,9 @@ const std::vector<std::string> kGunFrames = {
     "qiangqiang7.png",    "qiangqiang8.png",  "qiangqiang9.png",  "qiangqiang11.png",
     "qiangqiang12.png",   "qiangqiang13.png", "qiangqiang14.png", "qiangqiang15.png",
     "qiangqiangfire.png", "qiangqiang17.png", "qiangqiang18.png"};
+const std::vector<eng::Vec2> kGunMuzzles = {{17, 1.5f},    {25, 1.5f}, {25, 1.5f}, {32, 1.5f},
+                                            {29, 2},       {36, 4},    {29.5f, 2}, {32, 2.5f},
+                                            {34.5f, 1.5f}, {32, 3.5f}, {32, 2}};
 const std::vector<std::string> kBladeFrames = {"tulongdao2.png", "tulongdao111.png",
                                                "kaishanfu111.png", "ft.png"};
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/armature/FrameSet.h"
+#include "engine/base/Types.h"
 
 namespace content {
 namespace gear {
@@ -16,6 +17,9 @@ namespace gear {
 extern const std::vector<std::string> kGunFrames;
 // Display order of bone "dao": blades 2, 6, 13, 14.
 extern const std::vector<std::string> kBladeFrames;
+
+// Where each gun's barrel ends, from its grip (the picture's pivot), x forward and y up.
+extern const std::vector<eng::Vec2> kGunMuzzles;
 
 // Adds the first `count` guns or blades to the set.
 void addGuns(armature::FrameSet& frames, size_t count);

@@ -38,13 +38,6 @@ bool ArmatureBuilder::hasBone(const std::string& name) const {
     return false;
 }
 
-const BoneBuilder& ArmatureBuilder::getBone(const std::string& name) const {
-    for (const BoneBuilder& bone : m_bones) {
-        if (bone.name() == name) return bone;
-    }
-    throw std::logic_error(m_name + ": no bone " + name);
-}
-
 AnimationBuilder& ArmatureBuilder::animation(const std::string& name, int duration, bool loop,
                                              int blendFrames) {
     return m_animations.emplace_back(name, duration, loop, blendFrames);
@@ -103,8 +96,7 @@ Json::Value ArmatureBuilder::boneJson(const BoneBuilder& bone) const {
             put(display, "rotation", spec.rotation, 0.f);
             put(display, "scaleX", spec.scaleX, 1.f);
             put(display, "scaleY", spec.scaleY, 1.f);
-            eng::Vec2 anchor =
-                spec.anchor ? *spec.anchor : bone.frames().holder(spec.frame).anchor(spec.frame);
+            eng::Vec2 anchor = bone.frames().holder(spec.frame).anchor(spec.frame);
             display["anchorX"] = rounded(anchor.x);
             display["anchorY"] = rounded(anchor.y);
             displays.append(display);

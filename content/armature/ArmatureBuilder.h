@@ -27,8 +27,6 @@ public:
     // used. The reference stays valid while the builder lives.
     BoneBuilder& bone(const std::string& name);
     bool hasBone(const std::string& name) const;
-    const BoneBuilder& getBone(const std::string& name) const;
-    const std::deque<BoneBuilder>& bones() const { return m_bones; }
 
     // A new animation at index animationCount().
     AnimationBuilder& animation(const std::string& name, int duration, bool loop,
@@ -39,7 +37,6 @@ public:
     // its own in the pose.
     void keyPose(AnimationBuilder& animation, int frame, const Pose& pose,
                  std::optional<Tint> tint = std::nullopt) const;
-    const std::deque<AnimationBuilder>& animations() const { return m_animations; }
 
     const std::string& name() const { return m_name; }
 

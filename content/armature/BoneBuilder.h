@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,6 @@ struct DisplaySpec {
     float rotation = 0.f;
     float scaleX = 1.f;
     float scaleY = 1.f;
-    std::optional<eng::Vec2> anchor;  // none: the frame's pivot
 };
 
 // The sheets an armature's displays come from, searched in order.

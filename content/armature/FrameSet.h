@@ -33,8 +33,6 @@ public:
     eng::Vec2 anchor(const std::string& name) const;
     // The name of the frame recoloured with `tint` ("a.png" -> "a_hurt.png"), added on first use.
     std::string tinted(const std::string& name, Tint tint);
-    const std::map<std::string, FramePicture>& frames() const { return m_frames; }
-    bool empty() const { return m_frames.empty(); }
 
     // Packs the pictures and writes basePath + ".png" and ".plist".
     void write(ContentWriter& writer, const std::string& basePath) const;

@@ -47,7 +47,7 @@ HumanPose crouched(const HumanRig& rig, HumanPose p, float degrees) {
     p.backThigh -= degrees * 0.6f;
     p.frontShin += degrees * 2.f;
     p.backShin += degrees * 1.6f;
-    p.y -= rig.hipHeight() * (1.f - cosDeg(degrees)) + 1.f;
+    p.y -= rig.legLength() * (1.f - cosDeg(degrees));
     return p;
 }
 

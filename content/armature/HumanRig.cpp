@@ -23,6 +23,7 @@ constexpr float kHeadRadius = 11.f;
 constexpr float kArmRadius = 4.2f;
 constexpr float kShoulderDrop = 5.f;
 constexpr float kShoulderSpread = 3.f;
+constexpr float kHipDrop = 2.f;  // the thighs hang this far below the hips' pivot
 constexpr float kBackLimbShade = -0.25f;
 
 // Drawing order of the parts, back to front.
@@ -255,7 +256,7 @@ HumanRig::HumanRig(ArmatureBuilder& armature, FrameSet& frames, const HumanLook&
     : m_armature(armature),
       m_look(look),
       m_names(std::move(names)),
-      m_hipHeight((kThigh + kShin) * look.size),
+      m_hipHeight((kThigh + kShin + kHipDrop) * look.size),
       m_armLength(look.armLength * look.size) {
     drawParts(frames);
     float s = look.size, torsoTop = kTorsoHeight * s;
@@ -269,9 +270,9 @@ HumanRig::HumanRig(ArmatureBuilder& armature, FrameSet& frames, const HumanLook&
         return bone;
     };
     body(m_names.hips, "yao").at(0, m_hipHeight).z(kZHips);
-    body(m_names.backThigh, "datui2").parent(m_names.hips).at(-2 * s, -2 * s).z(kZBackLeg);
+    body(m_names.backThigh, "datui2").parent(m_names.hips).at(-2 * s, -kHipDrop * s).z(kZBackLeg);
     body(m_names.backShin, "xiaotui2").parent(m_names.backThigh).at(0, -kThigh * s).z(kZBackLeg);
-    body(m_names.frontThigh, "datui1").parent(m_names.hips).at(2 * s, -2 * s).z(kZFrontLeg);
+    body(m_names.frontThigh, "datui1").parent(m_names.hips).at(2 * s, -kHipDrop * s).z(kZFrontLeg);
     body(m_names.frontShin, "xiaotui1").parent(m_names.frontThigh).at(0, -kThigh * s).z(kZFrontLeg);
     body(m_names.torso, "shenti").parent(m_names.hips).z(kZTorso);
     body(m_names.head, "tou").parent(m_names.torso).at(s, torsoTop - 1).z(kZHead);
@@ -286,6 +287,10 @@ HumanRig::HumanRig(ArmatureBuilder& armature, FrameSet& frames, const HumanLook&
         .rotation(look.armRest)
         .z(kZFrontArm);
     m_hasTints = !tints.empty();
+}
+
+float HumanRig::legLength() const {
+    return (kThigh + kShin) * m_look.size;
 }
 
 std::string HumanRig::frame(const char* part) const {

@@ -95,12 +95,13 @@ public:
     void key(AnimationBuilder& animation, int frame, const HumanPose& pose) const;
 
     float hipHeight() const { return m_hipHeight; }
+    // From the top of the thigh to the sole.
+    float legLength() const;
     // The front shoulder in the torso's space (the torso hangs on the hips at hipHeight()).
     eng::Vec2 frontShoulder() const { return m_frontShoulder; }
     float armRest() const { return m_look.armRest; }
     float size() const { return m_look.size; }
     float armLength() const { return m_armLength; }
-    const HumanBoneNames& names() const { return m_names; }
 
 private:
     void drawParts(FrameSet& frames) const;

@@ -36,8 +36,8 @@ namespace {
 
 // Armature pages.
 constexpr int kLabelWidth = 180;
-constexpr int kCellWidth = 124;
-constexpr int kCellHeight = 140;
+constexpr int kCellWidth = 150;
+constexpr int kCellHeight = 160;
 constexpr int kCaptionHeight = 20;
 constexpr int kCellsPerLine = 12;
 constexpr int kMaxPageHeight = 2100;

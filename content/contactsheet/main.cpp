@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
     try {
         auto armatures = content::contactsheet::writeArmatureSheets(argv[1], argv[2]);
         auto pictures = content::contactsheet::writePictureSheets(argv[1], argv[2]);
+        if (armatures.empty() && pictures.empty()) {
+            std::fprintf(stderr, "qbcontactsheet: no armature or picture under %s\n", argv[1]);
+            return 1;
+        }
         for (const auto& page : armatures) std::printf("%s\n", page.c_str());
         for (const auto& page : pictures) std::printf("%s\n", page.c_str());
     } catch (const std::exception& e) {

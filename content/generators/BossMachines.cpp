@@ -311,6 +311,13 @@ void writeFortress(ContentWriter& writer) {
         extra.add("jsboss5_2_yan.png", s.render());
     }
 
+    {
+        Sketch s;
+        for (int i = 0; i < 5; ++i)
+            s.circle({float(i) * 16 - 32, float(i % 2) * 8 + 8}, 12.f + float(i % 3) * 3,
+                     {176, 160, 130, 190}, false);
+        extra.add("jsboss5_2_chentu.png", s.render());
+    }
     ArmatureBuilder boss("jsboss5", {&main, &extra});
     boss.bone("chengti").z(2).display("jsboss5_chengti.png").tints(kBossTints);
     boss.bone("men").parent("chengti").at(141, 0).z(3).display("jsboss5_men.png");
@@ -355,6 +362,7 @@ void writeFortress(ContentWriter& writer) {
             .display("jsboss5_2_gai.png", 12, 0);
     }
     boss.bone("yan").parent("chengti").at(-60, 136).z(10).display("jsboss5_2_yan.png").effect();
+    boss.bone("chentu").parent("chengti").at(215, 6).z(10).display("jsboss5_2_chentu.png").effect();
 
     auto arm = [](float upper, float fore) {
         return Pose{{"dabi", turned(upper)}, {"xiaobi", turned(fore)}};
@@ -411,11 +419,13 @@ void writeFortress(ContentWriter& writer) {
         boss.keyPose(a, 60, ruin, Tint::Pale);
     }
     {
+        // Raised high, then slammed flat on the ground in front, raising dust.
         AnimationBuilder& a = boss.animation("za", 60, false);
+        Pose slammed = merged(arm(45, -95), {{"chentu", BoneKey()}});
         boss.keyPose(a, 0, {});
-        boss.keyPose(a, 24, arm(-120, -60));
-        boss.keyPose(a, 32, arm(60, 20));
-        boss.keyPose(a, 44, arm(60, 20));
+        boss.keyPose(a, 18, arm(-120, -60));
+        boss.keyPose(a, 28, slammed);
+        boss.keyPose(a, 44, merged(slammed, {{"chentu", scaled(1.4f, 1.2f).fade(90)}}));
         boss.keyPose(a, 60, {});
     }
     writeArmatureSet(writer, "Monster/jsboss5_1", main, "Monster/jsboss5.json", {&boss});

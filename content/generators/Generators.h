@@ -7,6 +7,8 @@ namespace content {
 
 // The pictures and the coin sheet of the engine's demo scene, under "demo/".
 void writeDemoContent(ContentWriter& writer);
+// The level maps, their tile sheets and the background maps, under "Tile/" (content/maps).
+void writeLevelMaps(ContentWriter& writer);
 
 // All generators, in the order the pack is written.
 ContentPack standardPack();

@@ -553,7 +553,7 @@ void drawRidge(TileLayer& layer, const std::vector<int>& h, int rows, int top, i
     for (int p = 0; p + 1 < kBackgroundPeriod; ++p) {
         bool flat = h[static_cast<size_t>(p)] == h[static_cast<size_t>(p + 1)];
         if (!flat || dice.below(7) != 0) continue;
-        for (int c = p; c + 1 < kBackgroundColumns; c += kBackgroundPeriod) {
+        for (int c = p; c < kBackgroundColumns; c += kBackgroundPeriod) {
             layer.setBlock(c, rows - h[static_cast<size_t>(p)] - 1, peak);
         }
         ++p;
@@ -570,7 +570,7 @@ eng::TmxMapInfo buildBackgroundMap(const BackgroundMap& bg) {
         nearHills(kBackgroundColumns, rows);
     for (int p = dice.below(6); p + 1 < kBackgroundPeriod; p += 9 + dice.below(6)) {
         int r = 1 + dice.below(4);
-        for (int c = p; c + 1 < kBackgroundColumns; c += kBackgroundPeriod) {
+        for (int c = p; c < kBackgroundColumns; c += kBackgroundPeriod) {
             clouds.setBlock(c, r, {kTileCloudLeft, 2, 1});
         }
     }

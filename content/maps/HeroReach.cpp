@@ -262,7 +262,7 @@ struct Place {
 
 class Search {
 public:
-    Search(World& world) : m_world(world) {}
+    explicit Search(World& world) : m_world(world) {}
 
     ReachResult run() {
         ReachResult result;

@@ -14,12 +14,12 @@ constexpr float kBossEdge = 40.f;
 constexpr int kBossMinTime = 3;  // × 50 frames on screen before a boss appears
 constexpr float kGateSpacing = 700.f;
 constexpr float kFirstGateX = 800.f;
-constexpr float kOilCanReach = 200.f;  // a blast breaks what lies this close to it
-constexpr float kHeadRoom = 96.f;      // the hero (88 px) walks under a platform this high
-constexpr float kCorridor = 100.f;     // the space above a floor that the hero walks through
-constexpr int kMaxDrop = 300;          // spawns wait for the hero within 300 px of height
-constexpr float kEmbedded = 20.f;
-constexpr float kFlyerClearance = 100.f;
+constexpr float kOilCanReach = 200.f;     // a blast breaks what lies this close to it
+constexpr float kHeadRoom = 96.f;         // the hero (88 px) walks under a platform this high
+constexpr float kCorridor = 100.f;        // the space above a floor that the hero walks through
+constexpr int kMaxDrop = 300;             // spawns wait for the hero within 300 px of height
+constexpr float kEmbedded = 20.f;         // a start this far inside the ground could not walk out
+constexpr float kFlyerClearance = 100.f;  // bombers fly at least this high
 constexpr int kKeysPerDoor = 3;
 constexpr float kTolerance = 1.f;
 
@@ -51,10 +51,11 @@ public:
             checkGates(s, kind);
             checkObjects(s);
             checkMovers(s);
-            if (kind == LevelKind::Escort)
+            if (kind == LevelKind::Escort) {
                 checkEscort(s);
-            else if (!s.waves.empty())
+            } else if (!s.waves.empty()) {
                 report(s.waves.front().line, "only escort levels have waves");
+            }
         }
         checkBoss(kind);
         if (kind == LevelKind::Survival) checkSurvival();
@@ -66,8 +67,6 @@ private:
     void report(int line, const std::string& what) {
         m_problems.push_back(m_section->source + " line " + std::to_string(line) + ": " + what);
     }
-
-    const SectionLayout& section() const { return *m_section; }
 
     // The profile over [x0, x1) is one flat stretch at the given height.
     bool flatAt(const SectionLayout& s, float x0, float x1, float height) const {
@@ -120,7 +119,7 @@ private:
         }
     }
 
-    // Walking kinds start on a floor; flyers above it; ambushers within reach of their drop.
+    // On the ground or on top of a platform or wall.
     bool onFloor(const SectionLayout& s, float x, float y) const {
         std::optional<float> g = s.groundAt(x);
         if (g && std::abs(*g - y) <= kTolerance) return true;
@@ -132,6 +131,7 @@ private:
         return false;
     }
 
+    // Walking kinds start on a floor, flyers above it, ambushers within reach of their drop.
     void checkSpawns(const SectionLayout& s, LevelKind kind) {
         if (kind == LevelKind::Escort && !s.spawns.empty()) {
             report(s.spawns.front().line, "escort levels take their monsters from waves only");

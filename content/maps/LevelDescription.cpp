@@ -49,7 +49,7 @@ std::vector<std::string> commaItems(const std::string& s) {
 
 class Parser {
 public:
-    Parser(const std::string& source) : m_source(source) { m_level.source = source; }
+    explicit Parser(const std::string& source) : m_source(source) { m_level.source = source; }
 
     LevelDesc run(const std::string& text) {
         std::istringstream in(text);

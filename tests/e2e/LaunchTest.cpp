@@ -48,4 +48,16 @@ TEST_F(Launch, TheStoredStageIsReadAtLaunch) {
     EXPECT_EQ(state("start")["record"]["s_FirstLogin"].asInt(), 4);
 }
 
+TEST_F(Launch, ADamagedSettingsFileIsKeptAsideAndTheGameStartsOnDefaults) {
+    std::filesystem::create_directories(folder / "save");
+    const std::string damaged = "<?xml version=\"1.0\"?>\n<settings>\n<entry key=\"f\" val";
+    e2e::writeFile(folder / "save/UserDefault.xml", damaged);
+    e2e::Result r = runScript("at 0 state start\nat 10 state white\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(state("start")["record"]["s_FirstLogin"].asInt(), 0);
+    EXPECT_EQ(state("white")["scene"].asString(), "WhiteScreen");
+    EXPECT_EQ(e2e::readFile(folder / "save/UserDefault.xml.damaged-1"), damaged);
+    EXPECT_NE(r.err.find("UserDefault.xml"), std::string::npos) << r.err;
+}
+
 }  // namespace

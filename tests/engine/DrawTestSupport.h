@@ -5,19 +5,11 @@
 #include <SDL.h>
 
 #include <memory>
-#include <ostream>
 #include <vector>
 
 #include "EngineTestSupport.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
-
-namespace eng {
-// Readable colours in failure messages.
-inline void PrintTo(const Color4B& c, std::ostream* os) {
-    *os << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
-}
-}  // namespace eng
 
 namespace enginetest {
 

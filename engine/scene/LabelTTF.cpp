@@ -18,6 +18,8 @@ namespace {
 constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr int kMinPointSize = 1;
+// Larger labels (a damaged box size, a runaway text) are cut to this many pixels a side.
+constexpr int kMaxSide = 4096;
 
 // The DejaVu faces, opened once per face and size for the whole run.
 class Fonts {
@@ -222,8 +224,8 @@ void LabelTTF::render() {
     int textW = 0;
     for (const std::string& line : m_lines) textW = std::max(textW, textWidth(font, line));
     int textH = skip * int(m_lines.size());
-    int width = boxW > 0 ? boxW : textW;
-    int height = boxH > 0 ? boxH : textH;
+    int width = std::min(kMaxSide, boxW > 0 ? boxW : textW);
+    int height = std::min(kMaxSide, boxH > 0 ? boxH : textH);
     SDL_Surface* canvas =
         width > 0 && height > 0
             ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)

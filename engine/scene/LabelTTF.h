@@ -4,9 +4,9 @@
 // Without a box the label is as large as its text. With a box (width × height; a height of 0
 // takes the text's height) the lines wrap inside the box width at spaces, and inside a word
 // where one word alone is too wide (a narrow column of text); the text block is aligned in the
-// box horizontally and vertically, and what overflows the box is cut off. "\n" starts a new
-// line. The text is rendered white into a texture and drawn as a sprite, so the node's colour
-// (setColor) is the text colour.
+// box horizontally and vertically, and what overflows the box is cut off (as is anything past
+// 4096 pixels a side). "\n" starts a new line. The text is rendered white into a texture and
+// drawn as a sprite, so the node's colour (setColor) is the text colour.
 #pragma once
 
 #include <string>

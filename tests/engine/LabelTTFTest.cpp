@@ -184,4 +184,11 @@ TEST_F(LabelTTFTest, EmptyTextDrawsNothingAndKeepsTheBox) {
     EXPECT_GT(bare->getContentSize().width, 0);
 }
 
+TEST_F(LabelTTFTest, AHugeBoxIsCutToABoundedPicture) {
+    auto* label = LabelTTF::create("x", "Arial", 22, eng::Size(100000, 20), TextHAlignment::Left,
+                                   TextVAlignment::Top);
+    EXPECT_EQ(label->getContentSize(), eng::Size(4096, 20));
+    EXPECT_EQ(label->getDimensions(), eng::Size(100000, 20));
+}
+
 }  // namespace

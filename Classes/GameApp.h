@@ -6,7 +6,22 @@
 // GameAppWeapons.cpp, leaving GameApp.cpp to the launch, lifecycle, scene and audio operations.
 #pragma once
 
-class GameApp {
+#include "engine/scene/Application.h"
+
+namespace eng {
+class Scene;
+}
+
+// Kinds of visual change into a new scene.
+enum eTransition {
+    kTransitionWipeHorizontal = 0,
+    kTransitionWipeVertical = 1,
+    kTransitionNone = 2,
+    kTransitionWipeInsideOut = 3,
+    kTransitionFade = 4,
+};
+
+class GameApp : public eng::Application {
 public:
     static constexpr int kLevelCount = 36;
     static constexpr int kWeaponCount = 18;
@@ -61,6 +76,39 @@ public:
 
     // Run-time only, never saved.
     static bool m_bHasShopLayer;
+    // Effects volume remembered while the sound is off (engine volume units; above 1 is full).
+    static int m_voice;
+
+    // ---- Lifecycle ----
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+
+    // ---- Scene changes ----
+    // Pauses the running scene and replaces it at once; nothing for a null scene.
+    static void ChangeScene(eng::Scene* scene);
+    // Pauses the running scene and moves to `scene` through the transition of `kind`; kinds
+    // without a transition leave the running scene where it is, paused.
+    static void ChangeScene(eng::Scene* scene, eTransition kind, float seconds);
+
+    // ---- Audio with the sound switch ----
+    static void AudioInit1();
+    static void AudioInit2();
+    static void AudioInit3() {}
+    static void AudioPlayBgm(const char* path, bool loop);
+    static void AudioStopBgm();
+    static void AudioStopB();
+    static void AudioPause();
+    static void AudioResume();
+    // The engine's effect id, or -1 while the sound is off.
+    static int AudioPlayEffect(const char* path);
+    // Effects are never stopped one by one.
+    static void AudioStopEffect(int /*id*/) {}
+    static void AudioSetVoice();
+    // Flips the sound switch; the caller saves the record.
+    static void AudioSwitch();
+    // The remote's click for the four direction keys.
+    void onDirKeyReleased(int key);
 
     // ---- Saving and loading the record ----
     static void SaveMoney();

@@ -47,7 +47,7 @@ void putLittleEndian(std::vector<uint8_t>& out, uint32_t value, int bytes) {
 }
 
 void putTag(std::vector<uint8_t>& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
 }
 
 }  // namespace

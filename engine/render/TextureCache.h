@@ -11,6 +11,7 @@ class Texture;
 class TextureCache {
 public:
     static TextureCache& instance();
+    ~TextureCache() { removeAllTextures(); }
 
     // The picture at an asset path, loaded on first use; nullptr (logged once) if it cannot be
     // read.

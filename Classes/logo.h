@@ -1,0 +1,16 @@
+// The first scene: empty for a moment, then a white screen that leads into the start-up flow.
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+class logo : public eng::Layer {
+public:
+    // A new scene holding the logo layer.
+    static eng::Scene* Create();
+    void onEnter() override;
+
+private:
+    logo() = default;
+    // The all-white scene shown between the logo and the comic.
+    static eng::Scene* CreateWhiteScene();
+};

@@ -39,10 +39,6 @@ AnimationCache& AnimationCache::instance() {
     return *cache;
 }
 
-AnimationCache::~AnimationCache() {
-    for (auto& [name, animation] : m_animations) animation->release();
-}
-
 void AnimationCache::addAnimation(Animation* animation, const std::string& name) {
     if (!animation) return;
     animation->retain();

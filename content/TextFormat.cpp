@@ -8,7 +8,6 @@ namespace content {
 
 namespace {
 constexpr int kRealDecimals = 6;
-constexpr unsigned char kFirstPrintable = 0x20;
 }  // namespace
 
 std::string formatReal(double value) {

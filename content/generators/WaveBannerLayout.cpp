@@ -29,15 +29,8 @@ Canvas banner() {
     Canvas c(kBannerWidth, kBannerHeight);
     float notch = 30;
     float w = kBannerWidth, h = kBannerHeight;
-    c.fillPolygon({{0, 8}, {w, 8}, {w - notch, h / 2}, {w, h - 8}, {0, h - 8}, {notch, h / 2}},
-                  pal::kInk);
-    c.fillPolygon({{8, 13},
-                   {w - 8, 13},
-                   {w - notch - 5, h / 2},
-                   {w - 8, h - 13},
-                   {8, h - 13},
-                   {notch + 5, h / 2}},
-                  pal::kEnemyRed);
+    fillNotchedBand(c, 0, 8, w, h - 8, notch, pal::kInk);
+    fillNotchedBand(c, 8, 13, w - 8, h - 13, notch - 3, pal::kEnemyRed);
     // The number's place: a round socket right of the word.
     float cx = w / 2 + (kNumber.x - kBanner.x);
     c.fillCircle(cx, h / 2, 44, pal::kInk);

@@ -149,15 +149,25 @@ Canvas panel(int width, int height, Color4B face, float radius) {
     return c;
 }
 
+// Only the two ends are sampled; the middle is a plain rectangle.
+void fillNotchedBand(Canvas& c, float x0, float y0, float x1, float y1, float notch,
+                     Color4B colour) {
+    x0 = std::round(x0), y0 = std::round(y0), x1 = std::round(x1), y1 = std::round(y1);
+    notch = std::round(notch);
+    float mid = (y0 + y1) / 2;
+    c.fillRect(x0 + notch, y0, x1 - x0 - 2 * notch, y1 - y0, colour);
+    c.fillPolygon({{x0, y0}, {x0 + notch, y0}, {x0 + notch, y1}, {x0, y1}, {x0 + notch, mid}},
+                  colour);
+    c.fillPolygon({{x1 - notch, y0}, {x1, y0}, {x1 - notch, mid}, {x1, y1}, {x1 - notch, y1}},
+                  colour);
+}
+
 Canvas ribbon(const std::string& text, int width, int height, Color4B face, Color4B textColour) {
     Canvas c(width, height);
-    float notch = height * kNotchShare;
+    float notch = std::round(height * kNotchShare);
     float w = width, h = height;
-    std::vector<Vec2> band = {{0, 0}, {w, 0}, {w - notch, h / 2}, {w, h}, {0, h}, {notch, h / 2}};
-    c.fillPolygon(band, pal::kInk);
-    std::vector<Vec2> inner = {{5, 3},         {w - 5, 3}, {w - notch - 3, h / 2},
-                               {w - 5, h - 3}, {5, h - 3}, {notch + 3, h / 2}};
-    c.fillPolygon(inner, face);
+    fillNotchedBand(c, 0, 0, w, h, notch, pal::kInk);
+    fillNotchedBand(c, 5, 3, w - 5, h - 3, notch - 2, face);
     c.fillRect(notch + 4, 6, w - 2 * notch - 8, h / 3, pal::withAlpha(pal::kWhite, 50));
     TextStyle style{h * 0.5f, textColour, FontFace::Bold, TextAlign::Centre};
     outlinedText(c, text, notch + 6, 0, w - 2 * notch - 12, h, style, 2.f);

@@ -69,6 +69,9 @@ Canvas panel(int width, int height, eng::Color4B face, float radius = 18.f);
 // Draws the same board into part of a larger picture.
 void drawPanel(Canvas& canvas, float x, float y, float width, float height, eng::Color4B face,
                float radius = 18.f);
+// A band from x0 to x1 whose ends are notched `notch` deep at mid-height.
+void fillNotchedBand(Canvas& canvas, float x0, float y0, float x1, float y1, float notch,
+                     eng::Color4B colour);
 // A banner of text on a coloured band with notched ends.
 Canvas ribbon(const std::string& text, int width, int height, eng::Color4B face,
               eng::Color4B textColour = palette::kWhite);

@@ -232,8 +232,15 @@ void LayoutNode::check(const Timelines& timelines, const std::string& path) cons
         const float* length = lengthOf(timelines, t.timeline);
         if (!length)
             throw std::logic_error(where + " keys unknown timeline \"" + t.timeline + "\"");
-        if ((t.property == "texture" || t.property == "spriteFrame") && m_class != kSprite) {
+        bool image = t.property == "texture" || t.property == "spriteFrame";
+        if (image && m_class != kSprite) {
             throw std::logic_error(where + " keys an image but is not a sprite");
+        }
+        for (const Track& other : m_tracks) {
+            if (image && &other != &t && other.timeline == t.timeline &&
+                (other.property == "texture" || other.property == "spriteFrame")) {
+                throw std::logic_error(where + " keys its image twice in \"" + t.timeline + "\"");
+            }
         }
         for (const Key& k : t.keys) {
             if (k.time < 0 || k.time > *length + kTimeSlack) {
@@ -385,6 +392,12 @@ LayoutNode screen(const std::string& className) {
 LayoutNode sprite(const std::string& file, eng::Vec2 at) {
     LayoutNode n(kSprite);
     n.property("file", file).position(at);
+    return n;
+}
+
+LayoutNode frameSprite(const std::string& frame, eng::Vec2 at) {
+    LayoutNode n(kSprite);
+    n.property("frame", frame).position(at);
     return n;
 }
 

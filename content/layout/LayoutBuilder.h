@@ -6,7 +6,8 @@
 // The document checks itself before it is written and throws std::logic_error for what the reader
 // would only log: key frames or callbacks of a timeline that does not exist or outside its length,
 // a callback name on a node that is not a menu item, two siblings with the same tag, an image key
-// on a node that is not a sprite, a chain or autoplay naming no timeline. A generator with such a
+// on a node that is not a sprite or keyed both from a picture and a sheet frame in one timeline,
+// a chain or autoplay naming no timeline. A generator with such a
 // slip fails the content build instead of writing a screen that silently does less.
 #pragma once
 
@@ -173,6 +174,8 @@ LayoutNode node(eng::Vec2 at = eng::Vec2());
 // A game screen class registered under `className`, as a document root.
 LayoutNode screen(const std::string& className);
 LayoutNode sprite(const std::string& file, eng::Vec2 at);
+// A sprite showing a frame of a sprite sheet that the screen loads before reading the file.
+LayoutNode frameSprite(const std::string& frame, eng::Vec2 at);
 LayoutNode colorLayer(eng::Color3B color, int opacity);
 LayoutNode menu();
 // A button of a normal and a pressed picture that calls `callbackName` when tapped.

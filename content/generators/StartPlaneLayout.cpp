@@ -33,9 +33,11 @@ constexpr float kLeaveTime = 1.2f;
 
 constexpr int kPlaneTag = 101;
 constexpr int kSpecialPlaneTag = 102;
-// Holder positions in the layer.
+// Holder positions in the layer. At the drop point the hero of an ordinary level hangs at x 80,
+// where his level starts him, 524 points up; in the tutorial (layer at (4910, 70)) the box,
+// lowered from 105 under the holder by 155 more, stands on ground about 118 points up.
 constexpr Vec2 kEntry{900, 420};
-constexpr Vec2 kDrop{80, 320};
+constexpr Vec2 kDrop{80, 330};
 constexpr float kCircleRadius = 16;
 constexpr Vec2 kSwoop{-220, 210};
 constexpr Vec2 kExit{-820, 300};

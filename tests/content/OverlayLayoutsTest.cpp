@@ -551,7 +551,7 @@ TEST_F(OverlayLayoutsTest, LayoutsDrawInTheirShownStatesAndNothingBefore) {
         }
         // The plane's layer stands 200 points up the map, and the view follows the hero (hanging
         // 194 points above the plane's holder) to the middle of the screen.
-        if (p.file == "24.ccbi") screen->setPosition(Vec2(-10, 200 - (320 + 194 - 240)));
+        if (p.file == "24.ccbi") screen->setPosition(Vec2(-10, 200 - (330 + 194 - 240)));
         scene->addChild(screen);
         if (!p.timeline.empty()) {
             ASSERT_TRUE(screen->player->runTimeline(p.timeline));

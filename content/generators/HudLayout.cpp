@@ -4,6 +4,7 @@
 // stays hidden until play starts, when "Default Timeline" (or "Default Timeline2" in survival
 // and distance levels, whose limit board takes the place of the coins and clock) slides it in;
 // "Default Timeline3"-"6" show which weapon slot is in hand.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -250,8 +251,7 @@ void buildNodes(LayoutNode& root, LayoutPictures& pictures, Hud& hud) {
     add(hud.top, pictures.add("pause", pauseButton()), kPause);
 }
 
-// Which slot is in hand: its tab lit, the other dimmed; the ammunition backing only with the
-// gun, whose rounds the controller counts there. A switch makes the new tab pop; the start
+// Which slot is in hand: its tab lit, the other dimmed. A switch makes the new tab pop; the start
 // fades the tabs in with the rest.
 void weaponKeys(Hud& hud, const std::string& timeline, bool gunInHand, float fadeIn) {
     LayoutNode& active = gunInHand ? *hud.gun : *hud.knife;
@@ -263,13 +263,19 @@ void weaponKeys(Hud& hud, const std::string& timeline, bool gunInHand, float fad
         idle.opacityKey(timeline, 0, kDimmed);
         active.scaleKey(timeline, 0, kSwitchPop).scaleKey(timeline, kSwitchTime, 1.f);
     }
-    showIn(*hud.ammo, timeline, gunInHand);
 }
 
-void shownKeys(Hud& hud, const std::string& timeline, bool limitLevel) {
-    showIn(hud.top, timeline, true);
-    showIn(hud.bottom, timeline, true);
-    showIn(hud.limitHidden, timeline, !limitLevel);
+// Everything shows, but the coins and clock in survival and distance levels and the ammunition
+// backing with the knife in hand.
+void shownKeys(Hud& hud, const std::string& timeline, bool limitLevel, bool gunInHand) {
+    for (auto* group : {&hud.top, &hud.bottom}) {
+        for (LayoutNode* n : *group) {
+            bool limitSlot = std::find(hud.limitHidden.begin(), hud.limitHidden.end(), n) !=
+                             hud.limitHidden.end();
+            bool shown = limitSlot ? !limitLevel : n == hud.ammo ? gunInHand : true;
+            showIn(*n, timeline, shown);
+        }
+    }
 }
 
 }  // namespace
@@ -284,7 +290,7 @@ void writeHudLayout(ContentWriter& writer) {
     for (bool limit : {false, true}) {
         const char* start = limit ? kStartLimit : kStart;
         doc.timeline(start, kSlideIn);
-        shownKeys(hud, start, limit);
+        shownKeys(hud, start, limit, true);
         slideAll(hud.top, start, Vec2(0, kSlideDistance), Vec2(), 0, kSlideIn);
         slideAll(hud.bottom, start, Vec2(0, -kSlideDistance), Vec2(), 0, kSlideIn);
         for (auto* group : {&hud.top, &hud.bottom}) {
@@ -302,7 +308,7 @@ void writeHudLayout(ContentWriter& writer) {
     for (Switch s : {Switch{kKnife, false, false}, Switch{kGun, true, false},
                      Switch{kKnifeLimit, false, true}, Switch{kGunLimit, true, true}}) {
         doc.timeline(s.name, kSwitchTime);
-        shownKeys(hud, s.name, s.limit);
+        shownKeys(hud, s.name, s.limit, s.gun);
         weaponKeys(hud, s.name, s.gun, 0);
     }
     doc.write(writer, "6.ccbi");

@@ -242,7 +242,12 @@ void LayoutNode::check(const Timelines& timelines, const std::string& path) cons
                 throw std::logic_error(where + " keys its image twice in \"" + t.timeline + "\"");
             }
         }
+        std::set<float> times;
         for (const Key& k : t.keys) {
+            if (!times.insert(k.time).second) {
+                throw std::logic_error(where + " keys " + t.property + " twice at " +
+                                       std::to_string(k.time) + " s in \"" + t.timeline + "\"");
+            }
             if (k.time < 0 || k.time > *length + kTimeSlack) {
                 throw std::logic_error(where + " keys " + t.property + " at " +
                                        std::to_string(k.time) + " s, outside \"" + t.timeline +

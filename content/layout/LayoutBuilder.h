@@ -4,11 +4,12 @@
 // number is written as an integer, so the same calls always give the same text.
 //
 // The document checks itself before it is written and throws std::logic_error for what the reader
-// would only log: key frames or callbacks of a timeline that does not exist or outside its length,
-// a callback name on a node that is not a menu item, two siblings with the same tag, an image key
-// on a node that is not a sprite or keyed both from a picture and a sheet frame in one timeline,
-// a chain or autoplay naming no timeline. A generator with such a
-// slip fails the content build instead of writing a screen that silently does less.
+// would only log or leave to chance: key frames or callbacks of a timeline that does not exist or
+// outside its length, two keys of one property at the same time, a callback name on a node that
+// is not a menu item, two siblings with the same tag, an image keyed on a node that is not a
+// sprite or from both a picture and a sheet frame in one timeline, a chain or autoplay naming no
+// timeline. A generator with such a slip fails the content build instead of writing a screen
+// that silently does less.
 #pragma once
 
 #include <json/value.h>

@@ -131,6 +131,10 @@ TEST(OverlayLayoutsBuilder, RefusesWhatTheReaderWouldOnlyLog) {
          [](LayoutDocument& d) { d.root().add(node()).moveKey("Nope", 0, Vec2()); }},
         {"a key after the end",
          [](LayoutDocument& d) { d.root().add(node()).moveKey("Out", 0.6f, Vec2()); }},
+        {"two keys of one property at one time",
+         [](LayoutDocument& d) {
+             d.root().add(node()).visibleKey("Out", 0, true).visibleKey("Out", 0, false);
+         }},
         {"a callback on a node that is not a menu item",
          [](LayoutDocument& d) { d.root().add(sprite("a.png", Vec2())).callback("On2"); }},
         {"two siblings with one tag", [](LayoutDocument& d) { d.root().add(node()).tag(7); }},

@@ -532,6 +532,41 @@ int drawnPixels(eng::Renderer& renderer, eng::Color4B backdrop) {
     return count;
 }
 
+// The coins and clock give way to the limit board in survival and distance levels; the
+// ammunition count shows only with the gun in hand. The pads show in every button set.
+TEST_F(OverlayLayoutsTest, HudButtonSetsShowTheBackingsThatCount) {
+    struct Case {
+        const char* timeline;
+        bool coins;
+        bool ammo;
+    };
+    auto renderer = eng::Renderer::createOffscreen();
+    const eng::Color4B backdrop(0, 0, 0, 255);
+    auto drawnAt = [&](Vec2 at) {
+        eng::Color4B p = renderer->readPixel(int(at.x), int(479 - at.y));
+        return p.r != backdrop.r || p.g != backdrop.g || p.b != backdrop.b;
+    };
+    for (const Case& c :
+         {Case{"Default Timeline", true, true}, Case{"Default Timeline2", false, true},
+          Case{"Default Timeline3", true, false}, Case{"Default Timeline4", true, true},
+          Case{"Default Timeline5", false, false}, Case{"Default Timeline6", false, true}}) {
+        SCOPED_TRACE(c.timeline);
+        reset();
+        RecordingScreen* screen = load("6.ccbi");
+        ASSERT_NE(screen, nullptr);
+        stage(screen);
+        play(screen, c.timeline);
+        eng::Director::instance().drawScene(*renderer);
+        EXPECT_EQ(drawnAt(Vec2(250, 442)), c.coins) << "coin slot";
+        EXPECT_EQ(drawnAt(Vec2(240, 396)), c.coins) << "clock slot";
+        EXPECT_EQ(drawnAt(Vec2(195, 348)), c.ammo) << "ammunition slot";
+        for (Vec2 pad :
+             {Vec2(190, 55), Vec2(350, 55), Vec2(270, 55), Vec2(710, 50), Vec2(757, 437)}) {
+            EXPECT_TRUE(drawnAt(pad)) << pad.x << ", " << pad.y;
+        }
+    }
+}
+
 TEST_F(OverlayLayoutsTest, LayoutsDrawInTheirShownStatesAndNothingBefore) {
     const char* previewDir = std::getenv("QB_LAYOUT_PREVIEW_DIR");
     if (previewDir) fs::create_directories(previewDir);

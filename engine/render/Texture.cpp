@@ -11,9 +11,10 @@ namespace eng {
 
 namespace {
 // Every live texture, so that a renderer going away can drop the device copies it made.
+// Never destroyed: textures held by other statics may outlive any ordinary static.
 std::set<Texture*>& liveTextures() {
-    static std::set<Texture*> textures;
-    return textures;
+    static auto* textures = new std::set<Texture*>();
+    return *textures;
 }
 }  // namespace
 

@@ -64,10 +64,11 @@ void Node::insertChild(Node* child, int zOrder) {
 void Node::removeChild(Node* child, bool cleanupChild) {
     auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it == m_children.end()) return;
+    // Out of the list first, so that a child leaving the stage cannot be removed twice.
+    m_children.erase(it);
     if (m_running) child->onExit();
     if (cleanupChild) child->cleanup();
     child->m_parent = nullptr;
-    m_children.erase(std::find(m_children.begin(), m_children.end(), child));
     child->release();
 }
 

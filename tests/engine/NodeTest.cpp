@@ -84,6 +84,29 @@ TEST_F(NodeTest, LayerScalesAroundItsCentreAndKeepsItsCorner) {
     EXPECT_FLOAT_EQ(corner.y, 120.f);
 }
 
+class SelfRemovingNode : public eng::Node {
+public:
+    static SelfRemovingNode* create() {
+        auto* n = new SelfRemovingNode();
+        n->autorelease();
+        return n;
+    }
+    void onExit() override {
+        eng::Node::onExit();
+        if (getParent()) getParent()->removeChild(this);
+    }
+};
+
+TEST_F(NodeTest, ChildThatRemovesItselfWhileLeavingIsRemovedOnce) {
+    auto* scene = eng::Scene::create();
+    eng::Director::instance().runWithScene(scene);
+    scene->addChild(SelfRemovingNode::create());
+    scene->addChild(eng::Node::create(), 0, 5);
+    scene->removeChild(scene->getChildren().front());
+    EXPECT_EQ(scene->getChildrenCount(), 1);
+    EXPECT_NE(scene->getChildByTag(5), nullptr);
+}
+
 TEST_F(NodeTest, MissingPictureGivesNoSprite) {
     eng::setLogEnabled(false);
     EXPECT_EQ(eng::Sprite::create("no/such/picture.png"), nullptr);

@@ -12,6 +12,8 @@
 #include "engine/scene/Transition.h"
 #include "engine/scene/View.h"
 #include "engine/storage/Settings.h"
+#include "keynav/BKeyManage.h"
+#include "keynav/GameManager.h"
 #include "logo.h"
 
 namespace {
@@ -97,6 +99,8 @@ bool GameApp::applicationDidFinishLaunching() {
     view.setDesignResolutionSize(eng::kDesignWidth, eng::kDesignHeight,
                                  eng::ResolutionPolicy::ExactFit);
     common::LoadData("f", s_FirstLogin);
+    GameManager::create(nullptr);
+    GameManager::getKeyMgr()->addDirKeyUpCallBack([this](int key) { onDirKeyReleased(key); });
     director.runWithScene(logo::Create());
     eng::log("%s", eng::FileUtils::instance().writablePath().c_str());
     eng::log("%s", eng::Settings::instance().filePath().c_str());

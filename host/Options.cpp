@@ -46,6 +46,7 @@ const std::map<std::string, FlagSetter>& flags() {
         {"-h", [](Options& o) { o.help = true; }},
         {"--headless", [](Options& o) { o.headless = true; }},
         {"--strict-assets", [](Options& o) { o.strictAssets = true; }},
+        {"--demo", [](Options& o) { o.demo = true; }},
     };
     return table;
 }
@@ -121,6 +122,8 @@ Options:
   --help, -h         Show this text and exit.
   --headless         Run without a window: the game advances exactly 1/70 s per frame and
                      draws only the frames the script shoots.
+  --demo             Show the engine demonstration (pictures, a moving figure, a button to
+                     tap, a marker the direction keys move) instead of the game.
   --frames N         Run at least N frames (N from 0). A window closes after N frames;
                      without it a window stays open until it is closed.
   --script FILE      Drive a headless run with a script (see below). Needs --headless.

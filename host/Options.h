@@ -20,6 +20,7 @@ struct Options {
     long seed = kDefaultSeed;
     std::string clock;
     bool strictAssets = false;
+    bool demo = false;
     std::optional<int> level;
     std::optional<int> hero;
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "WhiteScreen.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
@@ -22,9 +23,12 @@
 #include "host/HeadlessRunner.h"
 #include "host/Options.h"
 #include "host/RecordState.h"
+#include "host/SceneNames.h"
 #include "host/Script.h"
 #include "host/WindowHost.h"
+#include "jni/NativeEntry.h"
 #include "keynav/GameManager.h"
+#include "logo.h"
 
 namespace host {
 
@@ -41,6 +45,13 @@ std::string programFolder(const char* argv0) {
     ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
     std::string path = n > 0 ? std::string(buffer.data(), size_t(n)) : std::string(argv0);
     return eng::dirName(path);
+}
+
+// The game's layer classes, as the state files name the running scene.
+void registerGameSceneNames() {
+    SceneNames& names = SceneNames::instance();
+    names.addClass<logo>("logo");
+    names.addClass<WhiteScreen>("WhiteScreen");
 }
 
 bool isFolder(const std::string& path) {
@@ -67,7 +78,7 @@ std::optional<std::string> configureEngine(const Options& options, const char* a
     return std::nullopt;
 }
 
-void startGame() {
+void startDemo() {
     eng::Director& director = eng::Director::instance();
     director.getOpenGLView().setDesignResolutionSize(eng::kDesignWidth, eng::kDesignHeight,
                                                      eng::ResolutionPolicy::ExactFit);
@@ -75,15 +86,29 @@ void startGame() {
     director.setDisplayStats(false);
     // The application creates the manager registry before any key-navigable layer exists.
     GameManager::create(nullptr);
-    registerRecordState();
     EngineDemo::registerWithHost();
     director.runWithScene(EngineDemo::scene());
+}
+
+// Starts the game as the device's host does: the renderer's first initialisation with the
+// view's size in pixels (the window's, or the design size headless) launches the application.
+void startGame(const Options& options) {
+    registerRecordState();
+    registerGameSceneNames();
+    if (options.demo) {
+        startDemo();
+        return;
+    }
+    eng::Size view = eng::Director::instance().getOpenGLView().getFrameSize();
+    Java_org_quillborn_lib_QuillbornRenderer_nativeInit(nullptr, nullptr, int(view.width),
+                                                        int(view.height));
 }
 
 void stopGame() {
     eng::Director::instance().reset();
     eng::AudioEngine::instance().end();
     eng::TouchDispatcher::instance().reset();
+    NativeEntryShutdown();
     GameManager::destroy();
     eng::SpriteFrameCache::instance().removeSpriteFrames();
     eng::TextureCache::instance().removeAllTextures();
@@ -108,7 +133,7 @@ int runHeadless(const Options& options, Script script) {
     }
     // Headless runs make no sound; what would play is still recorded.
     eng::AudioEngine::instance().useSilentBackend(true);
-    startGame();
+    startGame(options);
     HeadlessRunner runner(std::move(script), options.frames, options.out);
     bool written = runner.run();
     stopGame();
@@ -125,7 +150,7 @@ int runWindow(const Options& options) {
             complain("no display available; run with --headless to play without a window");
             return kExitRunFailed;
         }
-        startGame();
+        startGame(options);
         window.run(options.frames);
         stopGame();
         status = missingFilesStatus();

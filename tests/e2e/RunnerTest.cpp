@@ -1,5 +1,5 @@
-// The headless runner end to end: the program run with a script, its shots and states read
-// back.
+// The headless runner end to end on the engine demonstration: the program run with a script,
+// its shots and states read back.
 #include <gtest/gtest.h>
 
 #include "E2eSupport.h"
@@ -19,8 +19,9 @@ protected:
     // Runs the program headless with the script; the output folder is `out`.
     e2e::Result runScript(const std::string& script, std::vector<std::string> extra = {}) {
         e2e::writeFile(folder / "script.txt", script);
-        std::vector<std::string> args = {"--headless", "--script",   folder / "script.txt", "--out",
-                                         out(),        "--save-dir", folder / "save"};
+        std::vector<std::string> args = {"--headless",          "--demo",       "--script",
+                                         folder / "script.txt", "--out",        out(),
+                                         "--save-dir",          folder / "save"};
         args.insert(args.end(), extra.begin(), extra.end());
         return e2e::run(args, folder);
     }
@@ -181,7 +182,7 @@ TEST_F(Runner, HelpListsEveryOption) {
     EXPECT_EQ(r.status, 0);
     for (const char* option :
          {"--help", "--headless", "--frames", "--script", "--out", "--save-dir", "--assets",
-          "--seed", "--clock", "--strict-assets", "--level", "--hero"}) {
+          "--seed", "--clock", "--strict-assets", "--level", "--hero", "--demo"}) {
         EXPECT_NE(r.out.find(std::string("\n  ") + option), std::string::npos) << option;
     }
     for (const char* word : {"at FRAME press KEY", "at FRAME release KEY", "at FRAME tap X Y",

@@ -5,6 +5,9 @@ namespace content {
 ContentPack standardPack() {
     ContentPack pack;
     pack.add("demo", writeDemoContent);
+    pack.add("animation frames", writeAnimationFrames);
+    pack.add("skill frames", writeSkillFrames);
+    pack.add("menu animations", writeMenuAnimations);
     return pack;
 }
 

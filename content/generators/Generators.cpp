@@ -8,6 +8,11 @@ ContentPack standardPack() {
     pack.add("animation frames", writeAnimationFrames);
     pack.add("skill frames", writeSkillFrames);
     pack.add("menu animations", writeMenuAnimations);
+    pack.add("tile pictures", writeTilePictures);
+    pack.add("hud pictures", writeHudPictures);
+    pack.add("item pictures", writeItemPictures);
+    pack.add("guide pictures", writeGuidePictures);
+    pack.add("play pictures", writePlayPictures);
     return pack;
 }
 

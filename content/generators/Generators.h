@@ -16,6 +16,20 @@ void writeSkillFrames(ContentWriter& writer);
 // Menu frame sequences under "Animation/" and the HUD portraits of the three heroes.
 void writeMenuAnimations(ContentWriter& writer);
 
+// The level pictures under "Tile/": skies, map objects, badges, task texts and talk pages.
+void writeTilePictures(ContentWriter& writer);
+
+// The HUD of play under "tu4/", the start plane of "tu8/" and the wave numbers of "tu10/".
+void writeHudPictures(ContentWriter& writer);
+
+// Drops, ammunition, bullets, the shop's weapon pictures and names, and the prize pictures.
+void writeItemPictures(ContentWriter& writer);
+
+// The tutorial and shop guide pictures under "guide/" and the key prompts of "KeyPrompt/".
+void writeGuidePictures(ContentWriter& writer);
+// Loose pictures of play: the pack root's, "Monster/" bars and gore, "Role/" and "sell/".
+void writePlayPictures(ContentWriter& writer);
+
 // All generators, in the order the pack is written.
 ContentPack standardPack();
 

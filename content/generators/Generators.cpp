@@ -13,6 +13,12 @@ ContentPack standardPack() {
     pack.add("item pictures", writeItemPictures);
     pack.add("guide pictures", writeGuidePictures);
     pack.add("play pictures", writePlayPictures);
+    pack.add("menu pictures", writeMenuPictures);
+    pack.add("shop pictures", writeShopPictures);
+    pack.add("result pictures", writeResultPictures);
+    pack.add("particles", writeParticles);
+    pack.add("sounds", writeSounds);
+    pack.add("tips", writeTips);
     return pack;
 }
 

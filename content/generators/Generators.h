@@ -30,6 +30,20 @@ void writeGuidePictures(ContentWriter& writer);
 // Loose pictures of play: the pack root's, "Monster/" bars and gore, "Role/" and "sell/".
 void writePlayPictures(ContentWriter& writer);
 
+// The front-end screens: "tu/", "tuUI/", "LevelName/", "tu2/", "tu14/", "tu16/", "tu18/".
+void writeMenuPictures(ContentWriter& writer);
+// The shop's pictures under "tu3/".
+void writeShopPictures(ContentWriter& writer);
+// The level result of "tu5/" and the title screen, achievements and leaderboard of "tu7/".
+void writeResultPictures(ContentWriter& writer);
+
+// The particle effects (emitter property lists) and the particle pictures beside them.
+void writeParticles(ContentWriter& writer);
+// The 96 music loops and sound effects under the game's ".mp3" names.
+void writeSounds(ContentWriter& writer);
+// "tips.xml", the loading tips keyed "0" to "17".
+void writeTips(ContentWriter& writer);
+
 // All generators, in the order the pack is written.
 ContentPack standardPack();
 

@@ -165,6 +165,10 @@ float progress(int index, int count) {
     return count > 1 ? static_cast<float>(index) / (count - 1) : 0.f;
 }
 
+float cycle(int index, int count) {
+    return count > 0 ? static_cast<float>(index) / count : 0.f;
+}
+
 Color4B mix(Color4B a, Color4B b, float t) {
     t = std::max(0.f, std::min(1.f, t));
     auto channel = [t](uint8_t x, uint8_t y) {

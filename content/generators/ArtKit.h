@@ -59,6 +59,9 @@ void writeFrames(ContentWriter& writer, const std::string& prefix, int count, in
 
 // Position of frame `index` in a sequence of `count`, 0 ... 1.
 float progress(int index, int count);
+// Phase of frame `index` in a looping sequence of `count`, 0 ... (count - 1) / count, so that a
+// pulse drawn from it never shows the same picture in two frames running.
+float cycle(int index, int count);
 
 Color4B mix(Color4B a, Color4B b, float t);
 

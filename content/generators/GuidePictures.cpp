@@ -155,8 +155,8 @@ void writeHints(ContentWriter& out) {
 
 void writeMarkers(ContentWriter& out) {
     // The place marker on the map: a ring on the ground, pulsing.
-    writeFrames(out, "guide/san", 6, 179, 80, [](Canvas& c, float t, int) {
-        float pulse = std::sin(t * kPi);
+    writeFrames(out, "guide/san", 6, 179, 80, [](Canvas& c, float, int i) {
+        float pulse = std::sin(art::cycle(i, 6) * kPi);
         fx::ring(c, w(c) / 2, h(c) * 0.6f, 50 + 30 * pulse, 14 + 8 * pulse, 4, pal::kGold);
         art::fillEllipse(c, w(c) / 2, h(c) * 0.6f, 40, 10, pal::withAlpha(pal::kGold, 90));
     });

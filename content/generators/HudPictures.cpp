@@ -235,8 +235,8 @@ void writeHudAnimations(ContentWriter& out) {
         fx::twinkle(c, w(c) / 2, h(c) * (0.8f - 0.3f * i), 10, pal::kWhite);
     });
     // The skill is ready: the word pulsing inside a violet flash.
-    writeFrames(out, "tu4/skill/", 6, 89, 74, [](Canvas& c, float t, int) {
-        float pulse = std::sin(t * kPi);
+    writeFrames(out, "tu4/skill/", 6, 89, 74, [](Canvas& c, float, int i) {
+        float pulse = std::sin(art::cycle(i, 6) * kPi);
         art::glow(c, w(c) / 2, h(c) / 2, 30 + 14 * pulse, pal::withAlpha(pal::kViolet, 230));
         art::rimText(c, "READY", 0, h(c) / 2 - 15, w(c), 30,
                      art::textStyle(18 + 4 * pulse, pal::kGold), 2);

@@ -126,11 +126,12 @@ void writeChapterEffects(ContentWriter& out) {
 void writePortraits(ContentWriter& out) {
     for (int hero = 0; hero < icons::kHeroCount; ++hero) {
         std::string folder = kHeadFolders[hero];
-        // The blue idle portrait blinks in its middle frames.
+        // The blue idle portrait breathes (a slight bob) and blinks in its middle frames.
         writeFrames(out, folder + "lan", 7, kPortraitSide, kPortraitSide,
                     [hero](Canvas& c, float, int i) {
                         art::fillCircle(c, 40, 40, 38, pal::withAlpha(pal::kHeroBlue, 200));
-                        icons::heroPortrait(c, hero, 6, 4, 68, 72, false, i == 3 || i == 4);
+                        float bob = 2.f * std::sin(art::cycle(i, 7) * 2.f * kPi);
+                        icons::heroPortrait(c, hero, 6, 4 + bob, 68, 72, false, i == 3 || i == 4);
                     });
         // The red hit portrait shakes from side to side.
         writeFrames(out, folder + "hong", 4, kPortraitSide, kPortraitSide,

@@ -306,7 +306,7 @@ void writeWheel(ContentWriter& out) {
     art::rimText(cost, "500", 40, 2, 66, 40, art::textStyle(24, pal::kWhite));
     out.writePng("tu16/500.png", cost);
     writeFrames(out, "tu16/san", 2, 92, 89, [](Canvas& c, float, int i) {
-        fx::sparkles(c, 0, 0, w(c), h(c), 4, i * 0.5f, seedOf("san"), pal::kGold);
+        fx::sparkles(c, 0, 0, w(c), h(c), 4, art::cycle(i, 4), seedOf("san"), pal::kGold);
     });
     Canvas reel(440, 150);
     art::fillRoundRect(reel, 0, 0, 440, 150, 12, pal::kPaper);

@@ -66,6 +66,9 @@ void writeLevelResult(ContentWriter& out) {
         fx::rays(c, w(c) / 2, h(c) / 2, 30, 40 + 30 * burst, 10, t, 8,
                  pal::withAlpha(pal::kGold, alpha(burst)));
         star(c, w(c) / 2, h(c) / 2, 34 + 6 * burst, pal::kGold);
+        // After the burst a glint runs across the star that stays.
+        if (t > 0.5f)
+            fx::twinkle(c, w(c) / 2 - 30 + 120 * (t - 0.5f), h(c) / 2 - 12, 8, pal::kWhite);
     });
     // The boss level's stamp and the burst behind it.
     Canvas bossSlot(129, 123);

@@ -158,8 +158,8 @@ void writeSaleBoard(ContentWriter& out) {
                       : (d < w(c) + h(c) ? d - w(c) : (d < 2 * w(c) + h(c) ? h(c) : perimeter - d));
         art::glow(c, x, y, 24, pal::kWhite);
     });
-    writeFrames(out, "tu3/onsale/waikuang", 6, kBoardW, kBoardH, [](Canvas& c, float t, int) {
-        float pulse = std::sin(t * kPi);
+    writeFrames(out, "tu3/onsale/waikuang", 6, kBoardW, kBoardH, [](Canvas& c, float, int i) {
+        float pulse = std::sin(art::cycle(i, 6) * kPi);
         art::strokeRoundRect(c, 2, 2, w(c) - 4, h(c) - 4, 24, 6,
                              pal::withAlpha(pal::kGold, static_cast<uint8_t>(120 + 135 * pulse)));
     });

@@ -145,8 +145,8 @@ void writePlantFrames(ContentWriter& out) {
 
 void writeEnergyFrames(ContentWriter& out) {
     // The skill gauge is full: a bright flash behind the gauge, pulsing.
-    writeFrames(out, "Animation/skill/3/", 4, 76, 93, [](Canvas& c, float t, int) {
-        float pulse = 0.6f + 0.4f * std::sin(t * kPi);
+    writeFrames(out, "Animation/skill/3/", 4, 76, 93, [](Canvas& c, float, int i) {
+        float pulse = 0.6f + 0.4f * std::sin(art::cycle(i, 4) * kPi);
         art::glow(c, w(c) / 2, h(c) / 2, w(c) * 0.5f * pulse, pal::withAlpha(pal::kGold, 230));
         icons::lightning(c, w(c) / 2, h(c) / 2, h(c) * 0.6f, pal::kWhite);
     });

@@ -361,8 +361,8 @@ void writeTexts(ContentWriter& out) {
         }
     }
     // The blinking "more to read" arrow beside the commander's words.
-    art::writeFrames(out, "Tile/tishi/", 4, 32, 32, [](Canvas& c, float t, int) {
-        float x = 8 + 8 * std::sin(t * 3.14159265f);
+    art::writeFrames(out, "Tile/tishi/", 4, 32, 32, [](Canvas& c, float, int i) {
+        float x = 8 + 8 * std::sin(art::cycle(i, 4) * 3.14159265f);
         art::fillPolygon(c, {{x, 6}, {x + 16, 16}, {x, 26}}, pal::kInk);
         art::fillPolygon(c, {{x + 2, 10}, {x + 11, 16}, {x + 2, 22}}, pal::kGold);
     });

@@ -76,7 +76,7 @@ Canvas page(const std::vector<std::string>& lines, int width = kPageW, int heigh
 Canvas hintOverlay(float x, float y, float radius, const std::string& text) {
     Canvas c(kScreenW, kScreenH);
     float cy = kScreenH - y;
-    c.fillRect(0, 0, w(c), h(c), kDim);
+    c.fill(kDim);  // the first paint on the empty canvas
     art::strokeEllipse(c, x, cy, radius + 6, radius + 6, 6, pal::kGold);
     art::glow(c, x, cy, radius, pal::withAlpha(pal::kWhite, 60));
     // The words go above a control in the lower half of the screen and below one in the upper.
@@ -119,12 +119,9 @@ void writeDialogs(ContentWriter& out) {
         out.writePng("guide/" + std::to_string(i + 1) + ".png", page(talks[i]));
     }
     const std::vector<std::vector<std::string>> shopTalks = {
-        {"This is the shop.", "Coins and medals buy gear."},
-        {"Press RIGHT to", "turn the page."},
-        {"Pick the first", "weapon on this page."},
-        {"Tap BUY to", "get it."},
-        {"Now tap UPGRADE", "to make it stronger."},
-        {"Upgrades raise", "its damage. Nice!"},
+        {"This is the shop.", "Spend coins here!"},  {"Press RIGHT to", "turn the page."},
+        {"Pick the first", "weapon on this page."},  {"Tap BUY to", "get it."},
+        {"Now tap UPGRADE", "to make it stronger."}, {"Upgrades raise", "its damage. Nice!"},
         {"Press BACK to", "return to the list."}};
     for (size_t i = 0; i < shopTalks.size(); ++i) {
         out.writePng("guide/shop/" + std::to_string(i + 1) + ".png", page(shopTalks[i]));
@@ -143,7 +140,7 @@ void writeHints(ContentWriter& out) {
     out.writePng("guide/t8.png", hintOverlay(686, 374, 75, "Tap SUPPLY to refill"));
     // The shop guide's highlight around the cards, pulsing.
     writeFrames(out, "guide/shop/xianshi", 2, kScreenW, kScreenH, [](Canvas& c, float, int i) {
-        c.fillRect(0, 0, w(c), h(c), kDim);
+        c.fill(kDim);  // the first paint on the empty canvas
         float grow = i * 6.f;
         art::strokeRoundRect(c, 90 - grow, 60 - grow, 470 + 2 * grow, 310 + 2 * grow, 20, 6,
                              pal::kGold);

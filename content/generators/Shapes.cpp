@@ -95,14 +95,21 @@ void blendPixel(Canvas& c, int x, int y, eng::Color4B color, float opacity) {
     float sa = color.a / 255.f * opacity;
     if (sa <= 0.f) return;
     eng::Color4B d = c.pixel(x, y);
-    float da = d.a / 255.f;
-    float outA = sa + da * (1.f - sa);
-    auto channel = [&](uint8_t s, uint8_t dst) {
-        return static_cast<uint8_t>(std::lround((s * sa + dst * da * (1.f - sa)) / outA));
+    // Opaque paint, or paint on nothing, simply replaces the pixel.
+    if (sa >= 1.f || d.a == 0) {
+        c.setPixel(
+            x, y,
+            {color.r, color.g, color.b, static_cast<uint8_t>(std::min(1.f, sa) * 255.f + 0.5f)});
+        return;
+    }
+    float keep = d.a / 255.f * (1.f - sa);
+    float outA = sa + keep;
+    auto channel = [sa, keep, outA](uint8_t s, uint8_t dst) {
+        return static_cast<uint8_t>((s * sa + dst * keep) / outA + 0.5f);
     };
     c.setPixel(x, y,
                {channel(color.r, d.r), channel(color.g, d.g), channel(color.b, d.b),
-                static_cast<uint8_t>(std::lround(outA * 255.f))});
+                static_cast<uint8_t>(outA * 255.f + 0.5f)});
 }
 
 void fillEllipse(Canvas& c, float cx, float cy, float rx, float ry, eng::Color4B color) {

@@ -160,7 +160,7 @@ void writeEnergyFrames(ContentWriter& out) {
     // The robot's strike and the revival flash: white light with turning rays over the screen.
     writeFrames(out, "Animation/skill/4/", 10, 800, 480, [](Canvas& c, float t, int) {
         float bright = std::sin(t * kPi);
-        c.fillRect(0, 0, w(c), h(c), pal::withAlpha(pal::kWhite, alpha(0.55f * bright)));
+        c.fill(pal::withAlpha(pal::kWhite, alpha(0.55f * bright)));  // on the empty frame
         fx::rays(c, w(c) / 2, h(c) * 0.8f, 60, 700, 14, t * 0.8f, 18,
                  pal::withAlpha(kThunder, alpha(0.3f + 0.6f * bright)));
         art::glow(c, w(c) / 2, h(c) * 0.8f, 120 + 160 * bright, pal::withAlpha(pal::kWhite, 230));

@@ -18,6 +18,7 @@ using qbtest::decodePicture;
 using qbtest::GeneratedFolder;
 using qbtest::Picture;
 
+// Every picture generator's output. Each test program process builds it once.
 const GeneratedFolder& pictures() {
     static GeneratedFolder folder([] {
         content::ContentPack pack;
@@ -28,6 +29,21 @@ const GeneratedFolder& pictures() {
         pack.add("hud pictures", content::writeHudPictures);
         pack.add("item pictures", content::writeItemPictures);
         pack.add("guide pictures", content::writeGuidePictures);
+        pack.add("play pictures", content::writePlayPictures);
+        pack.add("menu pictures", content::writeMenuPictures);
+        pack.add("shop pictures", content::writeShopPictures);
+        pack.add("result pictures", content::writeResultPictures);
+        return pack;
+    }());
+    return folder;
+}
+
+// The pictures of screens and boards without the large effect frames, quicker to make.
+const GeneratedFolder& screenPictures() {
+    static GeneratedFolder folder([] {
+        content::ContentPack pack;
+        pack.add("tile pictures", content::writeTilePictures);
+        pack.add("hud pictures", content::writeHudPictures);
         pack.add("play pictures", content::writePlayPictures);
         pack.add("menu pictures", content::writeMenuPictures);
         pack.add("shop pictures", content::writeShopPictures);
@@ -446,57 +462,27 @@ std::vector<std::string> namedPictures() {
     return names;
 }
 
-TEST(Pictures, GeneratorsRunWithoutFailing) {
-    EXPECT_TRUE(pictures().ok());
-}
-
-TEST(Pictures, EveryNamedPictureIsWrittenAndDecodes) {
+TEST(Pictures, EveryPictureTheGameNamesIsWrittenAtItsSizeAndDecodes) {
+    ASSERT_TRUE(pictures().ok());
     for (const std::string& name : namedPictures()) {
         ASSERT_TRUE(pictures().has(name)) << name;
-        Picture p = decodePicture(pictures().path(name));
-        EXPECT_GT(p.width * p.height, 0) << name;
     }
-}
-
-TEST(Pictures, EveryWrittenPictureDecodesWhateverItsEnding) {
-    // The ".jpg" names hold PNG data; the picture loader must still read them.
-    int checked = 0;
-    for (const std::string& name : pictures().writer().writtenPaths()) {
-        Picture p = decodePicture(pictures().path(name));
-        EXPECT_GT(p.width * p.height, 0) << name;
-        ++checked;
-    }
-    EXPECT_GT(checked, 1200);
-}
-
-TEST(Pictures, PicturesThatTheGamePlacesBySizeHaveThatSize) {
     for (const Sized& s : sizedPictures()) {
         ASSERT_TRUE(pictures().has(s.path)) << s.path;
         Picture p = decodePicture(pictures().path(s.path));
         EXPECT_EQ(p.width, s.width) << s.path;
         EXPECT_EQ(p.height, s.height) << s.path;
     }
-}
-
-TEST(Pictures, MapObjectPicturesLeaveHitBoxesOfTheObjectTypes) {
-    // Hit box = width x (height - 24): a landed crate is 68 x 50, a breakable wall 100 x 40, a
-    // small sinking platform 130 x 111, a sinking trap 117 x 63, a door 100 x 200.
-    struct Box {
-        const char* path;
-        int width, height;
-    } boxes[] = {{"Tile/xiangzi.png", 68, 50},
-                 {"Tile/a8.png", 100, 40},
-                 {"Tile/a6.png", 130, 111},
-                 {"Tile/c1.png", 117, 63},
-                 {"Tile/men1.png", 100, 200}};
-    for (const Box& b : boxes) {
-        Picture p = decodePicture(pictures().path(b.path));
-        EXPECT_EQ(p.width, b.width) << b.path;
-        EXPECT_EQ(p.height - content::kMapPictureTopMargin, b.height) << b.path;
+    // Every file decodes, also the ".jpg" names that hold PNG data: the picture loader reads
+    // the content, not the name.
+    for (const std::string& name : pictures().writer().writtenPaths()) {
+        Picture p = decodePicture(pictures().path(name));
+        EXPECT_GT(p.width * p.height, 0) << name;
     }
+    EXPECT_GT(pictures().writer().fileCount(), 1200u);
 }
 
-TEST(Pictures, FrameSequencesHaveEveryFrameAtTheCutSizeAndMove) {
+TEST(Pictures, FrameSequencesKeepTheirCutSizeAndMoveFromFrameToFrame) {
     for (const Sequence& s : kSequences) {
         std::string previous;
         for (int n = 1; n <= s.frames; ++n) {
@@ -512,9 +498,7 @@ TEST(Pictures, FrameSequencesHaveEveryFrameAtTheCutSizeAndMove) {
         }
         EXPECT_FALSE(pictures().has(s.prefix + std::to_string(s.frames + 1) + ".png")) << s.prefix;
     }
-}
-
-TEST(Pictures, CachedSequencesKeepOneSizeAndMove) {
+    // Sequences played from cached textures are drawn at their first frame's size.
     for (const Sequence& s : kCachedSequences) {
         Picture first = decodePicture(pictures().path(s.prefix + std::string("1.png")));
         ASSERT_GT(first.width, 0) << s.prefix;
@@ -530,9 +514,27 @@ TEST(Pictures, CachedSequencesKeepOneSizeAndMove) {
     }
 }
 
+TEST(Pictures, MapObjectPicturesLeaveHitBoxesOfTheObjectTypes) {
+    // Hit box = width x (height - 24): a landed crate is 68 x 50, a breakable wall 100 x 40, a
+    // small sinking platform 130 x 111, a sinking trap 117 x 63, a door 100 x 200.
+    struct Box {
+        const char* path;
+        int width, height;
+    } boxes[] = {{"Tile/xiangzi.png", 68, 50},
+                 {"Tile/a8.png", 100, 40},
+                 {"Tile/a6.png", 130, 111},
+                 {"Tile/c1.png", 117, 63},
+                 {"Tile/men1.png", 100, 200}};
+    for (const Box& b : boxes) {
+        Picture p = decodePicture(screenPictures().path(b.path));
+        EXPECT_EQ(p.width, b.width) << b.path;
+        EXPECT_EQ(p.height - content::kMapPictureTopMargin, b.height) << b.path;
+    }
+}
+
 TEST(Pictures, TaskTextsFitTheirFortyPixelRows) {
     for (const std::string& name : numbered("Tile/QuestionInfo/%d.png", 0, 89)) {
-        EXPECT_LE(decodePicture(pictures().path(name)).height, 40) << name;
+        EXPECT_LE(decodePicture(screenPictures().path(name)).height, 40) << name;
     }
 }
 
@@ -558,7 +560,7 @@ Ink inkOfCell(const Picture& strip, int cell, int digitWidth) {
 
 TEST(Pictures, DigitStripsHoldTenCentredDigitsOfTheirCellSize) {
     for (const Strip& s : kStrips) {
-        Picture strip = decodePicture(pictures().path(s.path));
+        Picture strip = decodePicture(screenPictures().path(s.path));
         ASSERT_EQ(strip.width, 10 * s.digitWidth) << s.path;
         ASSERT_EQ(strip.height, s.digitHeight) << s.path;
         std::set<std::string> cells;
@@ -584,14 +586,14 @@ TEST(Pictures, DigitStripsHoldTenCentredDigitsOfTheirCellSize) {
 }
 
 TEST(Pictures, TapTargetsAreInvisibleAndButtonsShowTheirPress) {
-    Picture target = decodePicture(pictures().path("normalButtonBackground.png"));
+    Picture target = decodePicture(screenPictures().path("normalButtonBackground.png"));
     ASSERT_GT(target.width, 0);
     for (int y = 0; y < target.height; ++y) {
         for (int x = 0; x < target.width; ++x) ASSERT_EQ(target.alphaAt(x, y), 0);
     }
     for (const char* pair : {"tu3/goumai", "tu7/exit/shi", "tu4/zuo", "tu5/shangdian"}) {
-        Picture normal = decodePicture(pictures().path(pair + std::string(".png")));
-        Picture pressed = decodePicture(pictures().path(pair + std::string("2.png")));
+        Picture normal = decodePicture(screenPictures().path(pair + std::string(".png")));
+        Picture pressed = decodePicture(screenPictures().path(pair + std::string("2.png")));
         EXPECT_EQ(normal.width, pressed.width) << pair;
         EXPECT_EQ(normal.height, pressed.height) << pair;
         EXPECT_TRUE(normal.rgba != pressed.rgba) << pair;

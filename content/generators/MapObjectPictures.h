@@ -1,6 +1,6 @@
-// Sizes of the map-object pictures under "Tile/". The map reader takes an object's hit box from
-// its picture (width x (height - 24)), so level designs place platforms, crates, walls and doors
-// by these numbers.
+// Sizes of the map-object pictures under "Tile/", as the level designs assume them. The map
+// reader takes the hit box of crates, movers, crumbling pieces and spike traps from the picture
+// (width x (height - 24)); the other objects have fixed boxes and their pictures cover them.
 #pragma once
 
 namespace content {
@@ -12,29 +12,29 @@ struct MapObjectPicture {
     const char* role;
 };
 
-// The 24 px above every hit box is room for the picture's own top edge (grass, rims, spikes).
+// The 24 px above a picture-sized hit box is room for the picture's own top edge.
 constexpr int kMapPictureTopMargin = 24;
 
 constexpr MapObjectPicture kMapObjectPictures[] = {
     {"Tile/xiangzi.png", 68, 74, "crate"},
-    {"Tile/a1.png", 160, 56, "moving platform, wood"},
-    {"Tile/a2.png", 128, 56, "moving platform, stone"},
-    {"Tile/b1.png", 200, 56, "moving platform, long metal"},
-    {"Tile/b2.png", 96, 56, "moving platform, lift"},
-    {"Tile/a3.png", 100, 48, "crumbling platform piece"},
-    {"Tile/a4.png", 80, 48, "spike trap, spikes down"},
-    {"Tile/b4.png", 80, 48, "spike trap, spikes up"},
-    {"Tile/a5.png", 160, 324, "wall that only blasts break"},
+    {"Tile/a1.png", 160, 56, "mover, picture type 1"},
+    {"Tile/a2.png", 128, 56, "mover, picture type 2"},
+    {"Tile/b1.png", 96, 56, "shuttle or plank, picture type 3"},
+    {"Tile/b2.png", 96, 56, "lift, picture type 4"},
+    {"Tile/a3.png", 96, 56, "crumbling piece"},
+    {"Tile/a4.png", 96, 48, "spike trap, spikes down"},
+    {"Tile/b4.png", 96, 48, "spike trap, spikes up"},
+    {"Tile/a5.png", 500, 824, "wall that only blasts break"},
     {"Tile/a6.png", 130, 135, "sinking platform"},
-    {"Tile/a7.png", 96, 56, "moving platform, ice"},
+    {"Tile/a7.png", 96, 56, "platform, picture entry 15 (on no map)"},
     {"Tile/a8.png", 100, 64, "breakable wall"},
-    {"Tile/b7.png", 180, 56, "moving platform, raft"},
-    {"Tile/c1.png", 117, 87, "sinking trap"},
+    {"Tile/b7.png", 180, 56, "raft, picture entry 16 (on no map)"},
+    {"Tile/c1.png", 117, 63, "sinking trap"},
     {"Tile/z0.png", 170, 480, "section gate"},
     {"Tile/z1.png", 170, 480, "section gate's barrier"},
-    {"Tile/key.png", 40, 40, "key"},
-    {"Tile/men1.png", 100, 224, "locked door"},
-    {"Tile/men2.png", 100, 224, "open door"},
+    {"Tile/key.png", 20, 20, "key"},
+    {"Tile/men1.png", 100, 200, "locked door"},
+    {"Tile/men2.png", 100, 200, "open door"},
     {"Tile/xun.png", 40, 40, "hidden treasure"},
 };
 

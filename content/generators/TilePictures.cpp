@@ -171,9 +171,16 @@ void brickWall(Canvas& c, Color4B brick) {
 
 void blastWall(Canvas& c) {
     brickWall(c, pal::kStone);
-    art::strokePath(c, {{40, 60}, {80, 120}, {60, 180}, {100, 250}}, 4, pal::kInk);
-    icons::grenade(c, w(c) / 2, h(c) / 2, 26, pal::kMoss);
-    art::rimText(c, "BLAST", 0, h(c) / 2 + 34, w(c), 30, art::textStyle(20, pal::kGold));
+    art::strokePath(c,
+                    {{w(c) * 0.2f, h(c) * 0.1f},
+                     {w(c) * 0.45f, h(c) * 0.3f},
+                     {w(c) * 0.35f, h(c) * 0.55f},
+                     {w(c) * 0.6f, h(c) * 0.8f}},
+                    8, pal::kInk);
+    icons::grenade(c, w(c) / 2, h(c) / 2, 60, pal::kMoss);
+    art::plate(c, w(c) / 2 - 120, h(c) / 2 + 80, 240, 60, pal::kEnemyRed, 14);
+    art::rimText(c, "BLAST IT", w(c) / 2 - 120, h(c) / 2 + 80, 240, 60,
+                 art::textStyle(34, pal::kGold), 2);
 }
 
 void sinkingPlatform(Canvas& c) {
@@ -185,10 +192,12 @@ void sinkingPlatform(Canvas& c) {
 }
 
 void sinkingTrap(Canvas& c) {
-    art::fillEllipse(c, w(c) / 2, h(c) - 30, w(c) / 2, 30, pal::kInk);
-    art::fillEllipse(c, w(c) / 2, h(c) - 30, w(c) / 2 - 3, 27, pal::kMoss);
-    art::fillEllipse(c, w(c) / 2, h(c) - 36, w(c) / 2 - 14, 14, pal::shade(pal::kMoss, -0.35f));
-    for (int k = 0; k < 4; ++k) art::fillCircle(c, 22.f + k * 24, h(c) - 34, 5, pal::kLeaf);
+    // A bog filling its 117 x 63 box: the hero sinks into the dark middle.
+    art::fillEllipse(c, w(c) / 2, h(c) / 2, w(c) / 2, h(c) / 2, pal::kInk);
+    art::fillEllipse(c, w(c) / 2, h(c) / 2, w(c) / 2 - 3, h(c) / 2 - 3, pal::kMoss);
+    art::fillEllipse(c, w(c) / 2, h(c) / 2 - 4, w(c) / 2 - 14, h(c) / 4,
+                     pal::shade(pal::kMoss, -0.35f));
+    for (int k = 0; k < 4; ++k) art::fillCircle(c, 22.f + k * 24, h(c) / 2 - 6, 5, pal::kLeaf);
 }
 
 void gate(Canvas& c, bool barrier) {
@@ -211,19 +220,16 @@ void gate(Canvas& c, bool barrier) {
 }
 
 void door(Canvas& c, bool open) {
-    float top = kMapPictureTopMargin;
-    art::fillRoundRect(c, 0, top - 16, w(c), h(c) - top + 16, 14, pal::kInk);
+    art::fillRoundRect(c, 0, 0, w(c), h(c), 14, pal::kInk);
     if (open) {
-        art::fillRoundRect(c, 4, top - 12, w(c) - 8, h(c) - top + 8, 12, pal::kShadow);
-        art::fillPolygon(c, {{4, top - 6}, {30, top + 10}, {30, h(c) - 10}, {4, h(c)}},
-                         pal::kEarth);
+        art::fillRoundRect(c, 4, 4, w(c) - 8, h(c) - 8, 12, pal::kShadow);
+        art::fillPolygon(c, {{4, 8}, {30, 24}, {30, h(c) - 10}, {4, h(c) - 4}}, pal::kEarth);
         return;
     }
-    art::fillRoundRect(c, 4, top - 12, w(c) - 8, h(c) - top + 8, 12, pal::kEarth);
-    for (float x = 22; x < w(c) - 10; x += 28)
-        c.fillRect(x, top, 4, h(c) - top - 6, pal::kGoldDark);
+    art::fillRoundRect(c, 4, 4, w(c) - 8, h(c) - 8, 12, pal::kEarth);
+    for (float x = 22; x < w(c) - 10; x += 28) c.fillRect(x, 12, 4, h(c) - 24, pal::kGoldDark);
     icons::lock(c, w(c) / 2, h(c) / 2, 40);
-    art::rimText(c, "3 KEYS", 0, h(c) - 50, w(c), 30, art::textStyle(16, pal::kGold));
+    art::rimText(c, "3 KEYS", 0, h(c) - 46, w(c), 30, art::textStyle(16, pal::kGold));
 }
 
 void writeMapObjects(ContentWriter& out) {

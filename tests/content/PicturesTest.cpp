@@ -514,21 +514,30 @@ TEST(Pictures, FrameSequencesKeepTheirCutSizeAndMoveFromFrameToFrame) {
     }
 }
 
-TEST(Pictures, MapObjectPicturesLeaveHitBoxesOfTheObjectTypes) {
-    // Hit box = width x (height - 24): a landed crate is 68 x 50, a breakable wall 100 x 40, a
-    // small sinking platform 130 x 111, a sinking trap 117 x 63, a door 100 x 200.
+TEST(Pictures, MapObjectPicturesHaveTheSizesTheLevelGeometryAssumes) {
+    // Objects whose hit box the game takes from the picture (width x (height - 24)), with the
+    // boxes the level descriptions place: crates, movers, crumbling pieces and spike traps.
     struct Box {
         const char* path;
         int width, height;
-    } boxes[] = {{"Tile/xiangzi.png", 68, 50},
-                 {"Tile/a8.png", 100, 40},
-                 {"Tile/a6.png", 130, 111},
-                 {"Tile/c1.png", 117, 63},
-                 {"Tile/men1.png", 100, 200}};
-    for (const Box& b : boxes) {
+    } fromPicture[] = {{"Tile/xiangzi.png", 68, 50}, {"Tile/a1.png", 160, 32},
+                       {"Tile/a2.png", 128, 32},     {"Tile/b1.png", 96, 32},
+                       {"Tile/b2.png", 96, 32},      {"Tile/a3.png", 96, 32},
+                       {"Tile/a4.png", 96, 24},      {"Tile/b4.png", 96, 24}};
+    for (const Box& b : fromPicture) {
         Picture p = decodePicture(screenPictures().path(b.path));
         EXPECT_EQ(p.width, b.width) << b.path;
         EXPECT_EQ(p.height - content::kMapPictureTopMargin, b.height) << b.path;
+    }
+    // Objects with fixed boxes, whose pictures cover those boxes.
+    Box fixed[] = {{"Tile/c1.png", 117, 63},   {"Tile/a8.png", 100, 64},
+                   {"Tile/a5.png", 500, 824},  {"Tile/a6.png", 130, 135},
+                   {"Tile/key.png", 20, 20},   {"Tile/men1.png", 100, 200},
+                   {"Tile/men2.png", 100, 200}};
+    for (const Box& b : fixed) {
+        Picture p = decodePicture(screenPictures().path(b.path));
+        EXPECT_EQ(p.width, b.width) << b.path;
+        EXPECT_EQ(p.height, b.height) << b.path;
     }
 }
 

@@ -268,15 +268,6 @@ void fillStar(Canvas& canvas, float cx, float cy, float outer, float inner, int 
     art::fillPolygon(canvas, starPoints(cx, cy, outer, inner, points, rotation), fill);
 }
 
-std::vector<Vec2> polygonPoints(float cx, float cy, float radius, int corners, float rotation) {
-    std::vector<Vec2> points;
-    for (int i = 0; i < corners; ++i) {
-        float a = rotation + i * 2.f * kPi / corners;
-        points.emplace_back(cx + radius * std::sin(a), cy - radius * std::cos(a));
-    }
-    return points;
-}
-
 std::vector<Vec2> rotated(std::vector<Vec2> points, float cx, float cy, float angle) {
     float s = std::sin(angle), c = std::cos(angle);
     for (Vec2& p : points) {

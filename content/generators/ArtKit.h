@@ -81,10 +81,6 @@ std::vector<Vec2> starPoints(float cx, float cy, float outer, float inner, int p
 void fillStar(Canvas& canvas, float cx, float cy, float outer, float inner, int points,
               Color4B fill, float rotation = 0.f);
 
-// A regular polygon's corners, first corner at `rotation` radians from straight up.
-std::vector<Vec2> polygonPoints(float cx, float cy, float radius, int corners,
-                                float rotation = 0.f);
-
 // Points turned by `angle` radians about (cx, cy).
 std::vector<Vec2> rotated(std::vector<Vec2> points, float cx, float cy, float angle);
 

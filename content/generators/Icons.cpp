@@ -520,9 +520,5 @@ Color4B weaponColor(int id) {
     return id >= 0 && id < kWeaponCount ? kWeaponColors[id] : pal::kSlate;
 }
 
-bool isBlade(int id) {
-    return id == 2 || id == 6 || id == 13 || id == 14 || id == 15;
-}
-
 }  // namespace icons
 }  // namespace content

@@ -46,8 +46,6 @@ void weapon(Canvas& c, int id, float x, float y, float w, float h);
 std::string weaponName(int id);
 // The accent colour of the entry, used for its bullets and cards.
 Color4B weaponColor(int id);
-// True for the close-combat entries.
-bool isBlade(int id);
 
 }  // namespace icons
 }  // namespace content

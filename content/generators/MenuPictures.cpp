@@ -117,11 +117,8 @@ void writeChapterScreen(ContentWriter& out) {
             Color4B face = pressed ? pal::kGoldDark : pal::kGold;
             std::vector<Vec2> arrow{{35 + dir * 30, 45}, {35 - dir * 26, 6}, {35 - dir * 26, 84}};
             art::fillPolygon(c, arrow, pal::kInk);
-            art::fillPolygon(
-                c,
-                art::rotated({{35 + dir * 22, 45}, {35 - dir * 20, 14}, {35 - dir * 20, 76}}, 35,
-                             45, 0.f),
-                face);
+            art::fillPolygon(c, {{35 + dir * 22, 45}, {35 - dir * 20, 14}, {35 - dir * 20, 76}},
+                             face);
             std::string path =
                 std::string("tu/fangxiang") + (right ? "2" : "1") + (pressed ? "2" : "") + ".png";
             out.writePng(path, c);

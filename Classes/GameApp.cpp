@@ -1,7 +1,9 @@
 #include "GameApp.h"
 
+#include "GameTables.h"
 #include "common.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -10,6 +12,8 @@
 #include "engine/scene/Transition.h"
 #include "engine/scene/View.h"
 #include "engine/storage/Settings.h"
+#include "keynav/BKeyManage.h"
+#include "keynav/GameManager.h"
 #include "logo.h"
 
 namespace {
@@ -50,6 +54,39 @@ void showScene(eng::Scene* scene) {
     }
 }
 
+// A monster kind's files (picture, frame list and description) under a registration name.
+void registerMonsterKind(const char* name, int kind) {
+    eng::ArmatureDataManager::instance().addArmatureFileInfo(
+        name, "", MonsterSheetPicture(kind), MonsterSheetFrames(kind), kMonsterArmatureFile[kind]);
+}
+
+// An extra sprite sheet whose frames the bosses' armatures display.
+void registerSheet(const char* frames, const char* picture) {
+    eng::ArmatureDataManager::instance().addSpriteFrameFromFile(frames, picture);
+}
+
+// The bosses' armatures are registered once for the whole run, in this order.
+void registerBossArmatures() {
+    registerSheet("Monster/jsboss1dz1.plist", "Monster/jsboss1dz1.png");
+    registerMonsterKind("5", 5);
+    for (const char* part : {"1", "2", "3"}) {
+        std::string base = std::string("Monster/jsboss2_") + part;
+        eng::ArmatureDataManager::instance().addArmatureFileInfo(
+            std::string("Boss2_") + part, "", base + ".png", base + ".plist", base + ".json");
+    }
+    registerMonsterKind("Boss2", 8);
+    registerSheet("Monster/jsboss3_2.plist", "Monster/jsboss3_2.png");
+    registerSheet("Monster/jsboss3_3.plist", "Monster/jsboss3_3.png");
+    registerMonsterKind("12", 12);
+    registerSheet("Monster/jsboss4_2.plist", "Monster/jsboss4_2.png");
+    registerSheet("Monster/jsboss4_3.plist", "Monster/jsboss4_3.png");
+    registerMonsterKind("13", 13);
+    registerSheet("Monster/jsboss5_2.plist", "Monster/jsboss5_2.png");
+    registerMonsterKind("14", 14);
+    registerSheet("Monster/jsboss6_2.plist", "Monster/jsboss6_2.png");
+    registerMonsterKind("17", 17);
+}
+
 }  // namespace
 
 int GameApp::m_voice = kInitialRememberedVolume;
@@ -62,9 +99,12 @@ bool GameApp::applicationDidFinishLaunching() {
     view.setDesignResolutionSize(eng::kDesignWidth, eng::kDesignHeight,
                                  eng::ResolutionPolicy::ExactFit);
     common::LoadData("f", s_FirstLogin);
+    GameManager::create(nullptr);
+    GameManager::getKeyMgr()->addDirKeyUpCallBack([this](int key) { onDirKeyReleased(key); });
     director.runWithScene(logo::Create());
     eng::log("%s", eng::FileUtils::instance().writablePath().c_str());
     eng::log("%s", eng::Settings::instance().filePath().c_str());
+    registerBossArmatures();
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "logo.h"
 
 #include "GameApp.h"
-#include "engine/scene/Director.h"
+#include "WhiteScreen.h"
 
 namespace {
 constexpr float kLogoSeconds = 0.05f;
@@ -17,15 +17,6 @@ eng::Scene* logo::Create() {
 
 void logo::onEnter() {
     eng::Layer::onEnter();
-    scheduleOnce([](float) { GameApp::ChangeScene(CreateWhiteScene()); }, kLogoSeconds, "white");
-}
-
-eng::Scene* logo::CreateWhiteScene() {
-    eng::Scene* scene = eng::Scene::create();
-    eng::Size window = eng::Director::instance().getWinSize();
-    auto* white = eng::LayerColor::create(eng::Color4B(255, 255, 255, 255), eng::kDesignWidth,
-                                          eng::kDesignHeight);
-    white->setScale(window.width / eng::kDesignWidth, window.height / eng::kDesignHeight);
-    scene->addChild(white);
-    return scene;
+    scheduleOnce([](float) { GameApp::ChangeScene(WhiteScreen::CreateScene()); }, kLogoSeconds,
+                 "white");
 }

@@ -1,4 +1,4 @@
-// The first scene: empty for a moment, then a white screen that leads into the start-up flow.
+// The first scene: empty for a moment, then the white screen that leads into the start-up flow.
 #pragma once
 
 #include "engine/scene/Layer.h"
@@ -11,6 +11,4 @@ public:
 
 private:
     logo() = default;
-    // The all-white scene shown between the logo and the comic.
-    static eng::Scene* CreateWhiteScene();
 };

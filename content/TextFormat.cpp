@@ -8,7 +8,6 @@ namespace content {
 
 namespace {
 constexpr int kRealDecimals = 6;
-constexpr unsigned char kFirstPrintable = 0x20;
 }  // namespace
 
 std::string formatReal(double value) {
@@ -22,37 +21,6 @@ std::string formatReal(double value) {
     text.erase(last + 1);
     if (text == "-0.0") text = "0.0";
     return text;
-}
-
-std::string xmlEscape(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text) {
-        switch (ch) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            default:
-                if (static_cast<unsigned char>(ch) < kFirstPrintable && ch != '\t' && ch != '\n' &&
-                    ch != '\r') {
-                    throw std::invalid_argument("XML text cannot hold control characters");
-                }
-                out += ch;
-        }
-    }
-    return out;
 }
 
 }  // namespace content

@@ -1,5 +1,5 @@
-// Number and text formatting shared by the writers of the pack's text files, fixed so that the
-// same values always give the same characters.
+// Number formatting for the pack's text files, fixed so that the same values always give the
+// same characters.
 #pragma once
 
 #include <string>
@@ -10,9 +10,5 @@ namespace content {
 // negative zero prints as "0.0". Throws std::invalid_argument for NaN and infinities, which no
 // file format here can hold.
 std::string formatReal(double value);
-
-// Escapes &, <, >, " and ' for XML text and attribute values. Throws std::invalid_argument for
-// control characters other than tab and line breaks, which XML cannot hold at all.
-std::string xmlEscape(const std::string& text);
 
 }  // namespace content

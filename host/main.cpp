@@ -1,1 +1,5 @@
-int main() { return 0; }
+#include "host/Program.h"
+
+int main(int argc, char** argv) {
+    return host::runProgram(argc, argv);
+}

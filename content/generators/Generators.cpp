@@ -19,6 +19,8 @@ ContentPack standardPack() {
     pack.add("particles", writeParticles);
     pack.add("sounds", writeSounds);
     pack.add("tips", writeTips);
+    pack.add("overlay layouts", writeOverlayLayouts);
+    pack.add("maps", writeLevelMaps);
     return pack;
 }
 

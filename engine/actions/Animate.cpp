@@ -33,12 +33,10 @@ Animation* Animation::reversed() const {
 }
 
 AnimationCache& AnimationCache::instance() {
-    static AnimationCache cache;
-    return cache;
-}
-
-AnimationCache::~AnimationCache() {
-    for (auto& [name, animation] : m_animations) animation->release();
+    // Never destroyed: what it holds stays reachable to the end of the program, and no
+    // object is released after the statics it needs on its way out are gone.
+    static auto* cache = new AnimationCache();
+    return *cache;
 }
 
 void AnimationCache::addAnimation(Animation* animation, const std::string& name) {

@@ -40,7 +40,6 @@ private:
 class AnimationCache {
 public:
     static AnimationCache& instance();
-    ~AnimationCache();
     void addAnimation(Animation* animation, const std::string& name);
     Animation* animationByName(const std::string& name) const;
     void removeAnimation(const std::string& name);

@@ -42,6 +42,11 @@ bool Clock::fixAt(const std::string& text) {
     t.tm_isdst = -1;
     std::time_t seconds = std::mktime(&t);
     if (seconds == static_cast<std::time_t>(-1)) return false;
+    // mktime moves impossible dates (31 February) and times skipped by a clock change on; such
+    // a text names no real local time.
+    if (t.tm_year != year - 1900 || t.tm_mon != month - 1 || t.tm_mday != day ||
+        t.tm_hour != hour || t.tm_min != minute)
+        return false;
     fixAtMillis(static_cast<int64_t>(seconds) * 1000);
     return true;
 }

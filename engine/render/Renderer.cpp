@@ -55,6 +55,12 @@ bool isAxisAligned(const Quad& q) {
     return q.bl.y == q.br.y && q.tl.y == q.tr.y && q.bl.x == q.tl.x && q.br.x == q.tr.x;
 }
 
+// Corners that make an axis-aligned rectangle on screen, upright or turned a quarter.
+bool coversScreenRect(const Quad& q) {
+    return isAxisAligned(q) ||
+           (q.bl.x == q.br.x && q.tl.x == q.tr.x && q.bl.y == q.tl.y && q.br.y == q.tr.y);
+}
+
 }  // namespace
 
 Renderer::~Renderer() {
@@ -151,8 +157,21 @@ void Renderer::drawTexture(Texture* texture, const Rect& source, bool rotated, c
     }
     SDL_SetTextureColorMod(device, 255, 255, 255);
     SDL_SetTextureAlphaMod(device, 255);
-    const int indices[6] = {0, 1, 2, 1, 3, 2};
-    SDL_RenderGeometry(m_renderer, device, v, 4, indices, 6);
+    if (coversScreenRect(quad)) {
+        // The software renderer copies two triangles that cover a screen rectangle as a plain
+        // rectangle and so loses a picture that runs across it (a rotated sheet frame drawn
+        // upright, a tile flipped on its diagonal); four triangles around the centre keep it.
+        SDL_Vertex fan[5] = {v[0], v[1], v[2], v[3], v[0]};
+        fan[4].position = SDL_FPoint{(v[0].position.x + v[3].position.x) / 2,
+                                     (v[0].position.y + v[3].position.y) / 2};
+        fan[4].tex_coord = SDL_FPoint{(v[0].tex_coord.x + v[3].tex_coord.x) / 2,
+                                      (v[0].tex_coord.y + v[3].tex_coord.y) / 2};
+        const int fanIndices[12] = {0, 1, 4, 1, 3, 4, 3, 2, 4, 2, 0, 4};
+        SDL_RenderGeometry(m_renderer, device, fan, 5, fanIndices, 12);
+    } else {
+        const int indices[6] = {0, 1, 2, 1, 3, 2};
+        SDL_RenderGeometry(m_renderer, device, v, 4, indices, 6);
+    }
     ++m_geometries;
 }
 

@@ -9,8 +9,10 @@
 namespace eng {
 
 SpriteFrameCache& SpriteFrameCache::instance() {
-    static SpriteFrameCache cache;
-    return cache;
+    // Never destroyed: what it holds stays reachable to the end of the program, and no
+    // object is released after the statics it needs on its way out are gone.
+    static auto* cache = new SpriteFrameCache();
+    return *cache;
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath,

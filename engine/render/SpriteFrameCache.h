@@ -12,7 +12,6 @@ class SpriteFrame;
 class SpriteFrameCache {
 public:
     static SpriteFrameCache& instance();
-    ~SpriteFrameCache() { removeSpriteFrames(); }
 
     // Adds every frame of a sheet's frame list; the picture is the one the list names, or
     // `texturePath` when given. False (logged) when the list or the picture cannot be read.

@@ -6,8 +6,10 @@
 namespace eng {
 
 TextureCache& TextureCache::instance() {
-    static TextureCache cache;
-    return cache;
+    // Never destroyed: what it holds stays reachable to the end of the program, and no
+    // object is released after the statics it needs on its way out are gone.
+    static auto* cache = new TextureCache();
+    return *cache;
 }
 
 Texture* TextureCache::addImage(const std::string& path) {

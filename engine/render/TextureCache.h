@@ -11,7 +11,6 @@ class Texture;
 class TextureCache {
 public:
     static TextureCache& instance();
-    ~TextureCache() { removeAllTextures(); }
 
     // The picture at an asset path, loaded on first use; nullptr (logged once) if it cannot be
     // read.

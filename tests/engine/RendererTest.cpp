@@ -1,5 +1,6 @@
 #include "EngineTestSupport.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 
@@ -7,6 +8,7 @@ namespace {
 
 constexpr eng::Color4B kRed(255, 0, 0, 255);
 constexpr eng::Color4B kBlack(0, 0, 0, 255);
+constexpr eng::Color4B kWhite(255, 255, 255, 255);
 
 class RendererTest : public enginetest::EngineTest {
 protected:
@@ -60,6 +62,35 @@ TEST_F(RendererTest, ScaleAndMirrorTakeTheFastPathAndRotationTheQuadPath) {
     EXPECT_EQ(renderer->geometriesDrawn(), 1);
     EXPECT_EQ(at(200, 213), kRed);    // a diamond reaches 14 px up ...
     EXPECT_EQ(at(212, 212), kBlack);  // ... but not into the old corner
+}
+
+TEST_F(RendererTest, RotatedSheetFramesAndQuarterTurnedQuadsKeepTheirPicture) {
+    // Upright the picture is 40 × 20, red left and green right; the sheet stores it turned 90°
+    // clockwise (20 × 40, red on top).
+    SDL_Surface* stored = SDL_CreateRGBSurfaceWithFormat(0, 20, 40, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect top{0, 0, 20, 20}, bottom{0, 20, 20, 20};
+    SDL_FillRect(stored, &top, SDL_MapRGBA(stored->format, 255, 0, 0, 255));
+    SDL_FillRect(stored, &bottom, SDL_MapRGBA(stored->format, 0, 255, 0, 255));
+    eng::Texture* sheet = eng::Texture::createWithSurface(stored, "sheet");
+    auto* frame = eng::SpriteFrame::create(sheet, eng::Rect(0, 0, 40, 20), true, eng::Vec2(),
+                                           eng::Size(40, 20));
+    auto* s = eng::Sprite::createWithSpriteFrame(frame);
+    s->setAnchorPoint(eng::Vec2(0, 0));
+    s->setPosition(100, 100);
+    scene->addChild(s);
+    draw();
+    EXPECT_EQ(at(105, 105), kRed);
+    EXPECT_EQ(at(105, 115), kRed);
+    EXPECT_EQ(at(135, 105), eng::Color4B(0, 255, 0, 255));
+    // A quad whose picture runs up the screen: the stored picture's top edge (red) lands on
+    // the quad's right edge.
+    renderer->beginFrame();
+    eng::Quad turned{eng::Vec2(300, 100), eng::Vec2(300, 140), eng::Vec2(320, 100),
+                     eng::Vec2(320, 140)};
+    renderer->drawTexture(sheet, eng::Rect(0, 0, 20, 40), false, turned, kWhite);
+    EXPECT_EQ(at(315, 105), kRed);
+    EXPECT_EQ(at(315, 135), kRed);
+    EXPECT_EQ(at(305, 120), eng::Color4B(0, 255, 0, 255));
 }
 
 TEST_F(RendererTest, OpacityAndColourCascadeFromParents) {

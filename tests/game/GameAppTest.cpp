@@ -7,6 +7,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Transition.h"
+#include "WhiteScreen.h"
+#include "keynav/GameManager.h"
 #include "logo.h"
 
 namespace {
@@ -24,6 +26,7 @@ protected:
     }
     void TearDown() override {
         eng::Director::instance().reset();
+        GameManager::destroy();
         RecordTest::TearDown();
     }
     static void step(int frames) {
@@ -119,7 +122,7 @@ TEST_F(GameAppTest, LaunchReadsTheStageAndShowsTheLogoThenTheWhiteScreen) {
     step(2);  // 0.05 s have passed: the white scene takes over
     eng::Scene* white = eng::Director::instance().getRunningScene();
     ASSERT_NE(white, logoScene);
-    auto* layer = dynamic_cast<eng::LayerColor*>(white->getChildren().front());
+    auto* layer = dynamic_cast<WhiteScreen*>(white->getChildren().front());
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getColor(), eng::Color3B(255, 255, 255));
     EXPECT_EQ(layer->getOpacity(), 255);

@@ -1,0 +1,13 @@
+// The opaque white screen between the logo and the comic, stretched over the window.
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+class WhiteScreen : public eng::LayerColor {
+public:
+    // A new scene holding the white screen.
+    static eng::Scene* CreateScene();
+
+private:
+    WhiteScreen();
+};

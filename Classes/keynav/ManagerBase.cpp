@@ -1,0 +1,6 @@
+#include "keynav/ManagerBase.h"
+
+void ManagerBase::init(eng::Node* node) {
+    m_pNode = node;
+    init();
+}

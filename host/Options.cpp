@@ -1,0 +1,176 @@
+#include "host/Options.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+#include "host/Script.h"
+
+namespace host {
+
+namespace {
+
+constexpr int kTutorialLevel = -2;
+constexpr int kLastChapterLevel = 35;
+constexpr int kFirstSpecialLevel = 49;
+constexpr int kLastSpecialLevel = 60;
+constexpr int kHeroTypes = 3;
+
+struct OptionError {
+    std::string message;
+};
+
+long parseWhole(const std::string& option, const std::string& text, long min, long max) {
+    char* end = nullptr;
+    errno = 0;
+    long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno == ERANGE || value < min || value > max)
+        throw OptionError{option + " needs a whole number from " + std::to_string(min) + " to " +
+                          std::to_string(max) + ", not \"" + text + "\""};
+    return value;
+}
+
+bool isLevel(long level) {
+    return level == kTutorialLevel || (level >= 0 && level <= kLastChapterLevel) ||
+           (level >= kFirstSpecialLevel && level <= kLastSpecialLevel);
+}
+
+using ValueSetter = std::function<void(Options&, const std::string& option, const std::string&)>;
+using FlagSetter = std::function<void(Options&)>;
+
+const std::map<std::string, FlagSetter>& flags() {
+    static const std::map<std::string, FlagSetter> table = {
+        {"--help", [](Options& o) { o.help = true; }},
+        {"-h", [](Options& o) { o.help = true; }},
+        {"--headless", [](Options& o) { o.headless = true; }},
+        {"--strict-assets", [](Options& o) { o.strictAssets = true; }},
+        {"--demo", [](Options& o) { o.demo = true; }},
+    };
+    return table;
+}
+
+const std::map<std::string, ValueSetter>& valued() {
+    static const std::map<std::string, ValueSetter> table = {
+        {"--frames",
+         [](Options& o, const std::string& opt, const std::string& v) {
+             o.frames = int(parseWhole(opt, v, 0, Script::kMaxFrame));
+         }},
+        {"--script", [](Options& o, const std::string&, const std::string& v) { o.script = v; }},
+        {"--out", [](Options& o, const std::string&, const std::string& v) { o.out = v; }},
+        {"--save-dir", [](Options& o, const std::string&, const std::string& v) { o.saveDir = v; }},
+        {"--assets", [](Options& o, const std::string&, const std::string& v) { o.assets = v; }},
+        {"--seed", [](Options& o, const std::string& opt,
+                      const std::string& v) { o.seed = parseWhole(opt, v, LONG_MIN, LONG_MAX); }},
+        {"--clock", [](Options& o, const std::string&, const std::string& v) { o.clock = v; }},
+        {"--level",
+         [](Options& o, const std::string& opt, const std::string& v) {
+             long level = parseWhole(opt, v, kTutorialLevel, kLastSpecialLevel);
+             if (!isLevel(level))
+                 throw OptionError{opt + " takes -2 (the tutorial), 0-35 or 49-60, not " + v};
+             o.level = int(level);
+         }},
+        {"--hero",
+         [](Options& o, const std::string& opt, const std::string& v) {
+             o.hero = int(parseWhole(opt, v, 0, kHeroTypes - 1));
+         }},
+    };
+    return table;
+}
+
+void checkCombinations(const Options& o) {
+    if (!o.script.empty() && !o.headless) throw OptionError{"--script needs --headless"};
+    if (o.hero && !o.level) throw OptionError{"--hero needs --level"};
+    if (o.out.empty()) throw OptionError{"--out needs a folder"};
+}
+
+}  // namespace
+
+ParsedOptions parseOptions(const std::vector<std::string>& args) {
+    ParsedOptions parsed;
+    try {
+        for (size_t i = 0; i < args.size(); ++i) {
+            const std::string& arg = args[i];
+            if (auto flag = flags().find(arg); flag != flags().end()) {
+                flag->second(parsed.options);
+                continue;
+            }
+            auto option = valued().find(arg);
+            if (option == valued().end()) throw OptionError{"unknown option \"" + arg + "\""};
+            if (i + 1 >= args.size()) throw OptionError{arg + " needs a value"};
+            option->second(parsed.options, arg, args[++i]);
+        }
+        if (!parsed.options.help) checkCombinations(parsed.options);
+    } catch (const OptionError& e) {
+        parsed.error = e.message;
+    }
+    return parsed;
+}
+
+std::string helpText() {
+    return R"(Usage: quillborn [OPTIONS]
+
+Plays Quillborn in a window (800 x 480, resizable), or runs it headless for tests.
+
+In the window: arrow keys or WASD move, Enter or Space is OK, Escape or Backspace is Back,
+digit keys and keypad digits are digits; a gamepad's D-pad, A/B/X/Y, shoulders, triggers and
+Start work too; the mouse taps; F11 toggles full screen. Keys reach the game as the host's
+Android key codes, through the same entry points as on the device.
+
+Options:
+  --help, -h         Show this text and exit.
+  --headless         Run without a window: the game advances exactly 1/70 s per frame and
+                     draws only the frames the script shoots.
+  --demo             Show the engine demonstration (pictures, a moving figure, a button to
+                     tap, a marker the direction keys move) instead of the game.
+  --frames N         Run at least N frames (N from 0). A window closes after N frames;
+                     without it a window stays open until it is closed.
+  --script FILE      Drive a headless run with a script (see below). Needs --headless.
+  --out DIR          Folder for the script's shots and states (default: the working folder);
+                     created if missing.
+  --save-dir DIR     Folder of the player's data (the settings file). Default:
+                     $QUILLBORN_SAVE_DIR, else $XDG_DATA_HOME/quillborn, else
+                     ~/.local/share/quillborn.
+  --assets DIR       Folder of the content pack. Default: $QUILLBORN_ASSETS, else "assets"
+                     beside the program, else "assets" in the working folder.
+  --seed N           Seed of the game's random numbers (default 20240501), so that runs
+                     repeat exactly.
+  --clock "YYYY-MM-DD HH:MM"
+                     Fix the local time at the start of the run; it then advances with the
+                     frames. A text that names no real time is an error.
+  --strict-assets    Any file the game cannot open fails the run: it exits with status 1
+                     and lists the missing files.
+  --level L          Start level L directly (-2 the tutorial, 0-35, or 49-60), as the game's
+                     own level start does. (This build has no levels yet: the run stops
+                     with an error.)
+  --hero H           The hero type for --level (0, 1 or 2).
+
+Script (--script): one line per event, '#' starts a comment, blank lines are ignored.
+  at FRAME press KEY     a remote key goes down
+  at FRAME release KEY   a remote key comes up
+  at FRAME tap X Y       a finger goes down at design point (X, Y) (800 x 480, origin bottom
+                         left) at FRAME and lifts at FRAME+1
+  at FRAME shot NAME     write the picture of FRAME as DIR/NAME.png
+  at FRAME state NAME    write the state of FRAME as DIR/NAME.json
+KEY is UP, DOWN, LEFT, RIGHT, OK, BACK, L1, L2, R1, R2 or a digit 0-9 (sent as the host's key
+code for that key), or a host key code written with at least two characters (04, 23, 111).
+NAME is made of letters, digits, '_', '-' and '.'; each shot and state name is used once.
+A bad line stops the program before the run with its line number.
+
+Frames: frame 0 is the start, before the first step. For each frame F the script's input
+lines of F are delivered first, in the order written, then the game steps (from frame 1 on),
+then the shots and states of F are taken. The run lasts until frame N of --frames or until the
+script's last line has run, whichever is later; it ends early if the game ends itself.
+
+State files are JSON with sorted keys: "frame", "scene" (the class of the running scene's main
+layer), "controller" (the level's figures, only inside a level), "record" (the player's
+progress) and whatever else the game reports.
+
+Exit status: 0 when the run went through; 1 when it failed (a missing file with
+--strict-assets, a shot or state that could not be written, no display for the window, a
+level that cannot start); 2 for a bad command line or script.
+)";
+}
+
+}  // namespace host

@@ -1,0 +1,39 @@
+// The program's command line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct Options {
+    static constexpr long kDefaultSeed = 20240501;
+
+    bool help = false;
+    bool headless = false;
+    int frames = 0;  // 0: no limit of its own
+    std::string script;
+    std::string out = ".";
+    std::string saveDir;
+    std::string assets;
+    long seed = kDefaultSeed;
+    std::string clock;
+    bool strictAssets = false;
+    bool demo = false;
+    std::optional<int> level;
+    std::optional<int> hero;
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error;  // empty when the command line is good
+};
+
+// Reads the arguments after the program name.
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+
+// The text of --help.
+std::string helpText();
+
+}  // namespace host

@@ -1,0 +1,197 @@
+#include "host/Program.h"
+
+#include <SDL.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "WhiteScreen.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Clock.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Ref.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/View.h"
+#include "host/EngineDemo.h"
+#include "host/HeadlessRunner.h"
+#include "host/Options.h"
+#include "host/RecordState.h"
+#include "host/SceneNames.h"
+#include "host/Script.h"
+#include "host/WindowHost.h"
+#include "jni/NativeEntry.h"
+#include "keynav/GameManager.h"
+#include "logo.h"
+
+namespace host {
+
+namespace {
+
+constexpr size_t kExePathMax = 4096;
+
+void complain(const std::string& message) {
+    std::fprintf(stderr, "quillborn: %s\n", message.c_str());
+}
+
+std::string programFolder(const char* argv0) {
+    std::vector<char> buffer(kExePathMax, '\0');
+    ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    std::string path = n > 0 ? std::string(buffer.data(), size_t(n)) : std::string(argv0);
+    return eng::dirName(path);
+}
+
+// The game's layer classes, as the state files name the running scene.
+void registerGameSceneNames() {
+    SceneNames& names = SceneNames::instance();
+    names.addClass<logo>("logo");
+    names.addClass<WhiteScreen>("WhiteScreen");
+}
+
+bool isFolder(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Files, clock, random numbers; an error message when an option cannot be honoured.
+std::optional<std::string> configureEngine(const Options& options, const char* argv0) {
+    eng::FileUtils& files = eng::FileUtils::instance();
+    if (!options.assets.empty() && !isFolder(options.assets))
+        return "--assets: \"" + options.assets + "\" is not a folder";
+    files.locateAssetRoot(options.assets, programFolder(argv0));
+    if (!options.saveDir.empty()) {
+        if (!eng::makeDirs(options.saveDir))
+            return "--save-dir: cannot create \"" + options.saveDir + "\"";
+        files.setWritablePath(options.saveDir);
+    }
+    files.setStrict(options.strictAssets);
+    eng::seedRandom(options.seed);
+    if (!options.clock.empty() && !eng::Clock::instance().fixAt(options.clock))
+        return "--clock: expected a real local time as \"YYYY-MM-DD HH:MM\", got \"" +
+               options.clock + "\"";
+    return std::nullopt;
+}
+
+void startDemo() {
+    eng::Director& director = eng::Director::instance();
+    director.getOpenGLView().setDesignResolutionSize(eng::kDesignWidth, eng::kDesignHeight,
+                                                     eng::ResolutionPolicy::ExactFit);
+    director.setAnimationInterval(eng::kFrameInterval);
+    director.setDisplayStats(false);
+    // The application creates the manager registry before any key-navigable layer exists.
+    GameManager::create(nullptr);
+    EngineDemo::registerWithHost();
+    director.runWithScene(EngineDemo::scene());
+}
+
+// Starts the game as the device's host does: the renderer's first initialisation with the
+// view's size in pixels (the window's, or the design size headless) launches the application.
+void startGame(const Options& options) {
+    registerRecordState();
+    registerGameSceneNames();
+    if (options.demo) {
+        startDemo();
+        return;
+    }
+    eng::Size view = eng::Director::instance().getOpenGLView().getFrameSize();
+    Java_org_quillborn_lib_QuillbornRenderer_nativeInit(nullptr, nullptr, int(view.width),
+                                                        int(view.height));
+}
+
+void stopGame() {
+    eng::Director::instance().reset();
+    eng::AudioEngine::instance().end();
+    eng::TouchDispatcher::instance().reset();
+    NativeEntryShutdown();
+    GameManager::destroy();
+    eng::SpriteFrameCache::instance().removeSpriteFrames();
+    eng::TextureCache::instance().removeAllTextures();
+    eng::AutoreleasePool::instance().drain();
+}
+
+// In strict mode any file the game could not open fails the run.
+int missingFilesStatus() {
+    const eng::FileUtils& files = eng::FileUtils::instance();
+    if (!files.strict() || files.missingFiles().empty()) return kExitOk;
+    complain("--strict-assets: " + std::to_string(files.missingFiles().size()) +
+             " missing file(s) under " + files.assetRoot() + ":");
+    for (const std::string& path : files.missingFiles())
+        std::fprintf(stderr, "  %s\n", path.c_str());
+    return kExitRunFailed;
+}
+
+int runHeadless(const Options& options, Script script) {
+    if (!eng::makeDirs(options.out)) {
+        complain("--out: cannot create \"" + options.out + "\"");
+        return kExitRunFailed;
+    }
+    // Headless runs make no sound; what would play is still recorded.
+    eng::AudioEngine::instance().useSilentBackend(true);
+    startGame(options);
+    HeadlessRunner runner(std::move(script), options.frames, options.out);
+    bool written = runner.run();
+    stopGame();
+    if (!written) complain("some shots or states could not be written to " + options.out);
+    int status = missingFilesStatus();
+    return written ? status : kExitRunFailed;
+}
+
+int runWindow(const Options& options) {
+    int status = kExitOk;
+    {
+        WindowHost window;
+        if (!window.open()) {
+            complain("no display available; run with --headless to play without a window");
+            return kExitRunFailed;
+        }
+        startGame(options);
+        window.run(options.frames);
+        stopGame();
+        status = missingFilesStatus();
+    }
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv) {
+    ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        complain(parsed.error + " (see --help)");
+        return kExitUsage;
+    }
+    const Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(helpText().c_str(), stdout);
+        return kExitOk;
+    }
+    Script script;
+    if (!options.script.empty()) {
+        std::string error;
+        std::optional<Script> loaded = Script::load(options.script, error);
+        if (!loaded) {
+            complain("script " + error);
+            return kExitUsage;
+        }
+        script = std::move(*loaded);
+    }
+    if (std::optional<std::string> error = configureEngine(options, argv[0])) {
+        complain(*error);
+        return kExitUsage;
+    }
+    if (options.level) {
+        complain("levels are not available yet: --level " + std::to_string(*options.level) +
+                 " cannot start");
+        return kExitRunFailed;
+    }
+    return options.headless ? runHeadless(options, std::move(script)) : runWindow(options);
+}
+
+}  // namespace host

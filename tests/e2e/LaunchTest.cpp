@@ -38,6 +38,16 @@ TEST_F(Launch, FirstStartShowsTheLogoThenTheWhiteScreen) {
     EXPECT_EQ(shot.pixel(790, 470), 0xFFFFFFFFu);
 }
 
+TEST_F(Launch, EveryFileTheLaunchOpensIsInThePack) {
+    e2e::writeFile(folder / "script.txt", "at 10 state white\n");
+    e2e::Result r =
+        e2e::run({"--headless", "--strict-assets", "--assets", QB_ASSETS_DIR, "--script",
+                  folder / "script.txt", "--out", folder / "out", "--save-dir", folder / "save"},
+                 folder);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("missing file"), std::string::npos) << r.err;
+}
+
 TEST_F(Launch, TheStoredStageIsReadAtLaunch) {
     std::filesystem::create_directories(folder / "save");
     e2e::writeFile(

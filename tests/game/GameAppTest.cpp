@@ -2,12 +2,14 @@
 
 #include "GameApp.h"
 #include "RecordFixture.h"
+#include "WhiteScreen.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Transition.h"
-#include "WhiteScreen.h"
 #include "keynav/GameManager.h"
 #include "logo.h"
 
@@ -126,6 +128,22 @@ TEST_F(GameAppTest, LaunchReadsTheStageAndShowsTheLogoThenTheWhiteScreen) {
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getColor(), eng::Color3B(255, 255, 255));
     EXPECT_EQ(layer->getOpacity(), 255);
+}
+
+TEST_F(GameAppTest, LaunchRegistersEveryBossArmature) {
+    std::string previousRoot = eng::FileUtils::instance().assetRoot();
+    eng::FileUtils::instance().setAssetRoot(QB_ASSETS_DIR);
+    GameApp app;
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    auto& armatures = eng::ArmatureDataManager::instance();
+    for (const char* name : {"5", "Boss2_1", "Boss2_2", "Boss2_3", "Boss2", "12", "13", "14", "17"})
+        EXPECT_TRUE(armatures.isRegistered(name)) << name;
+    for (const char* boss : {"jsboss1dz", "jsboss2_shenti", "jsboss2_du", "jsboss3", "jsboss4",
+                             "jsboss5", "jsboss6"}) {
+        EXPECT_NE(eng::Armature::create(boss), nullptr) << boss;
+    }
+    eng::FileUtils::instance().setAssetRoot(previousRoot);
+    armatures.clear();
 }
 
 }  // namespace

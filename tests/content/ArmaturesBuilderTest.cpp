@@ -17,6 +17,7 @@
 #include "engine/armature/ArmatureFileReader.h"
 #include "engine/armature/Bone.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 
 namespace {
 
@@ -156,7 +157,10 @@ protected:
         m_rig->addHandProp("knife", true, 0, 10, PropRole::Blade).display("rigtest_knife.png");
     }
     void SetUp() override { eng::setLogEnabled(false); }
-    void TearDown() override { eng::setLogEnabled(true); }
+    void TearDown() override {
+        eng::setLogEnabled(true);
+        eng::AutoreleasePool::instance().drain();  // the posed armatures
+    }
 
     eng::Armature* posed(const HumanPose& pose) {
         int index = m_armature.animationCount();

@@ -5,6 +5,8 @@ namespace content {
 ContentPack standardPack() {
     ContentPack pack;
     pack.add("demo", writeDemoContent);
+    pack.add("overlay layouts", writeOverlayLayouts);
+    pack.add("maps", writeLevelMaps);
     return pack;
 }
 

@@ -1,0 +1,19 @@
+#include "content/generators/OverlayLayouts.h"
+
+#include "content/generators/Generators.h"
+
+namespace content {
+
+void writeOverlayLayouts(ContentWriter& writer) {
+    writeHudLayout(writer);
+    writePauseLayout(writer);
+    writeResultLayouts(writer);
+    writeBossWarningLayout(writer);
+    writeWaveBannerLayout(writer);
+    writeSkillCutInLayout(writer);
+    writeStartPlaneLayout(writer);
+    writeSupplyLayout(writer);
+    writeBossBoxLayout(writer);
+}
+
+}  // namespace content

@@ -1,0 +1,613 @@
+// The layout files a running level loads, read back with the engine's layout reader from a pack
+// generated here: each must keep the contract its screen's code relies on (root class, tags,
+// callback names, timelines and where their callbacks fire, tap points, pictures), and render.
+//
+// Set QB_LAYOUT_PREVIEW_DIR to a folder to keep a PNG of every layout in the states the game
+// shows (see kPreviews):
+//   QB_LAYOUT_PREVIEW_DIR=/tmp/previews build/tests/content_tests --gtest_filter='OverlayLayouts*'
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/ContentPack.h"
+#include "content/generators/Generators.h"
+#include "engine/base/FileUtils.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/layout/LayerLoader.h"
+#include "engine/layout/LayoutOwner.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+
+namespace fs = std::filesystem;
+using eng::Vec2;
+
+namespace {
+
+// Frame steps of the current test, for recording when callbacks fire.
+int g_step = 0;
+
+// Stands in for a game screen class: answers every callback name the file asks for, and records
+// the names asked for and the calls made.
+class RecordingScreen : public eng::Layer, public eng::LayoutOwner {
+public:
+    static RecordingScreen* create() {
+        auto* screen = new RecordingScreen();
+        screen->autorelease();
+        return screen;
+    }
+    eng::MenuItem::Callback resolveMenuCallback(const std::string& name) override {
+        menuNames.insert(name);
+        return [this, name](eng::Ref*) { taps.push_back(name); };
+    }
+    eng::TimelineCallback resolveTimelineCallback(const std::string& name) override {
+        timelineNames.insert(name);
+        return [this, name](eng::Node*) { calls.emplace_back(name, g_step); };
+    }
+
+    std::set<std::string> menuNames;
+    std::set<std::string> timelineNames;
+    std::vector<std::string> taps;
+    std::vector<std::pair<std::string, int>> calls;
+    eng::RefPtr<eng::TimelinePlayer> player;
+
+private:
+    RecordingScreen() = default;
+};
+
+struct TimelineContract {
+    std::string name;
+    float maxSeconds;
+    // Callbacks the timeline fires, all on its last step.
+    std::vector<std::string> endCallbacks;
+};
+
+struct Button {
+    std::string callback;
+    Vec2 at;
+};
+
+struct Contract {
+    std::string file;
+    std::string className;
+    std::vector<int> tags;
+    std::vector<TimelineContract> timelines;
+    // The timeline that brings the buttons to where they are tapped, and the taps.
+    std::string showTimeline;
+    std::vector<Button> buttons;
+    // The screen's code hides the layer until it opens it, so the file need not.
+    bool hiddenByItsCode = false;
+};
+
+constexpr float kLong = 5.f;  // a bound for timelines whose length nothing else limits
+
+const std::vector<Contract>& contracts() {
+    static const std::vector<Contract> kContracts = {
+        {"6.ccbi",
+         "ccbControlMenu",
+         {3012},
+         // The health bars show 1.5 s after the start: the HUD is in by then.
+         {{"Default Timeline", 1.5f, {}},
+          {"Default Timeline2", 1.5f, {}},
+          {"Default Timeline3", 1.f, {}},
+          {"Default Timeline4", 1.f, {}},
+          {"Default Timeline5", 1.f, {}},
+          {"Default Timeline6", 1.f, {}}},
+         "",
+         {}},
+        {"7.ccbi",
+         "ccbPauseMenu",
+         {1, 101, 102, 103},
+         // Play resumes 0.6 s after the slide-out starts.
+         {{"Untitled Timeline", 1.f, {}}, {"Untitled Timeline2", 0.6f, {}}},
+         "Untitled Timeline",
+         {{"On1", {287, 351}}, {"On2", {405, 300}}, {"On4", {526, 96}}, {"On5", {686, 374}}}},
+        {"8.ccbi",
+         "ccbGameoverMenu",
+         {8, 201, 202, 203},
+         // The count-up starts 3.5 s after the win.
+         {{"Default Timeline", kLong, {"over"}},
+          {"Default Timeline copy", kLong, {"repeat"}},
+          {"Default Timeline2", 3.5f, {}},
+          {"Default Timeline2 copy", kLong, {}}},
+         "Default Timeline",
+         {{"On1", {250, 110}}, {"On3", {400, 110}}, {"On2", {550, 110}}}},
+        {"9.ccbi",
+         "ccbGameoverBtnMenu",
+         {},
+         {{"Default Timeline2", 1.5f, {}}},
+         "Default Timeline2",
+         {{"On1", {128, 141}},
+          {"On3", {315, 141}},
+          {"On2", {90, 52}},
+          {"On4", {273, 52}},
+          {"On5", {440, 52}}}},
+        {"12.ccbi",
+         "ccbGameBossMenu",
+         {},
+         // The warning is removed 3 s after it starts.
+         {{"Default Timeline", 3.f, {}}},
+         "",
+         {}},
+        {"14.ccbi",
+         "ccbGameStart",
+         {102},
+         // The banner is hidden 1.5 s after it starts.
+         {{"Default Timeline1", 1.5f, {}}},
+         "",
+         {}},
+        {"19.ccbi",
+         "ccbSkillLayer",
+         {},
+         {{"Default Timeline", kLong, {"over"}},
+          {"Untitled Timeline", kLong, {"over2"}},
+          {"Untitled Timeline2", kLong, {"over3"}}},
+         "",
+         {}},
+        {"24.ccbi",
+         "ccbStartGame",
+         {101, 102},
+         {{"Default Timeline", kLong, {"start"}},
+          {"Default Timeline2", kLong, {"repeat"}},
+          {"Default Timeline3", kLong, {"flyout"}}},
+         "",
+         {}},
+        {"25.ccbi",
+         "ccbGetItemLayer",
+         {1, 2, 3, 4, 5, 7},
+         // The panel's focus grid goes in 1.5 s after it opens.
+         {{"Default Timeline", 1.5f, {}},
+          {"Default Timeline3", 1.5f, {}},
+          {"Default Timeline2", kLong, {}}},
+         "Default Timeline",
+         {{"On5", {70, 39}},
+          {"On1", {538, 274}},
+          {"On2", {210, 90}},
+          {"On3", {367, 161}},
+          {"On4", {525, 161}},
+          {"On9", {729, 228}},
+          {"On7", {729, 161}},
+          {"On6", {729, 94}},
+          {"On8", {729, 30}},
+          {"On10", {729, 295}}},
+         true},
+        {"26.ccbi", "ccbBossBox", {}, {{"Default Timeline", kLong, {"over"}}}, "", {}},
+    };
+    return kContracts;
+}
+
+const Contract& contractOf(const std::string& file) {
+    for (const Contract& c : contracts()) {
+        if (c.file == file) return c;
+    }
+    throw std::invalid_argument(file);
+}
+
+int stepsFor(float seconds) {
+    return static_cast<int>(std::ceil(seconds / eng::kFrameInterval - 1e-3));
+}
+
+class OverlayLayoutsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string pattern = (fs::temp_directory_path() / "qboverlays-XXXXXX").string();
+        s_packDir = mkdtemp(pattern.data());
+        content::ContentWriter writer(s_packDir);
+        content::writeOverlayLayouts(writer);
+        s_written = writer.writtenPaths();
+    }
+    static void TearDownTestSuite() { fs::remove_all(s_packDir); }
+
+    void SetUp() override {
+        reset();
+        m_savedRoot = eng::FileUtils::instance().assetRoot();
+        eng::FileUtils::instance().setAssetRoot(s_packDir);
+        eng::FileUtils::instance().clearMissing();
+        g_step = 0;
+        library = eng::NodeLoaderLibrary::withDefaults();
+        for (const Contract& c : contracts()) {
+            library.registerLoader(c.className,
+                                   std::make_shared<eng::LayerLoader>(&RecordingScreen::create));
+        }
+    }
+    void TearDown() override {
+        reset();
+        eng::TextureCache::instance().removeAllTextures();
+        eng::FileUtils::instance().setAssetRoot(m_savedRoot);
+    }
+    static void reset() {
+        eng::Director::instance().reset();
+        eng::TouchDispatcher::instance().reset();
+    }
+
+    // Reads a file into a screen of its contract's class, retained by the test.
+    RecordingScreen* load(const std::string& file) {
+        eng::LayoutReader reader(library);
+        eng::TimelinePlayer* player = nullptr;
+        eng::Node* root = reader.readNodeGraphFromFile(file, nullptr, &player);
+        auto* screen = dynamic_cast<RecordingScreen*>(root);
+        if (screen) {
+            screen->player = player;
+            m_keep.push_back(screen);
+        }
+        return screen;
+    }
+    static eng::Scene* stage(eng::Node* node) {
+        eng::Scene* scene = eng::Scene::create();
+        scene->addChild(node);
+        eng::Director::instance().runWithScene(scene);
+        return scene;
+    }
+    static void step(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            ++g_step;
+            eng::Director::instance().mainLoop(eng::kFrameInterval);
+        }
+    }
+    // Runs a timeline to its end.
+    static void play(RecordingScreen* screen, const std::string& timeline) {
+        ASSERT_TRUE(screen->player->runTimeline(timeline)) << timeline;
+        finish(screen);
+    }
+    static void finish(RecordingScreen* screen) {
+        for (int i = 0; i < stepsFor(kLong) && !screen->player->runningTimeline().empty(); ++i) {
+            step(1);
+        }
+        ASSERT_EQ(screen->player->runningTimeline(), "") << "the timeline does not end";
+    }
+    static void tap(Vec2 at) {
+        auto& touches = eng::TouchDispatcher::instance();
+        touches.handleDesignTouch(eng::TouchDispatcher::Phase::Began, 1, at);
+        touches.handleDesignTouch(eng::TouchDispatcher::Phase::Ended, 1, at);
+        step(1);
+    }
+
+    static std::string s_packDir;
+    static std::set<std::string> s_written;
+    eng::NodeLoaderLibrary library;
+    std::vector<eng::RefPtr<RecordingScreen>> m_keep;
+
+private:
+    std::string m_savedRoot;
+};
+
+std::string OverlayLayoutsTest::s_packDir;
+std::set<std::string> OverlayLayoutsTest::s_written;
+
+TEST_F(OverlayLayoutsTest, EveryFileLoadsAsItsScreenClassWithItsTags) {
+    for (const Contract& c : contracts()) {
+        SCOPED_TRACE(c.file);
+        ::testing::internal::CaptureStderr();
+        RecordingScreen* screen = load(c.file);
+        std::string log = ::testing::internal::GetCapturedStderr();
+        ASSERT_NE(screen, nullptr) << log;
+        EXPECT_EQ(log, "") << "the reader had something to say";
+        ASSERT_TRUE(screen->player);
+        for (int tag : c.tags) EXPECT_NE(screen->getChildByTag(tag), nullptr) << "tag " << tag;
+        for (const TimelineContract& t : c.timelines) {
+            EXPECT_TRUE(screen->player->hasTimeline(t.name)) << t.name;
+        }
+    }
+}
+
+TEST_F(OverlayLayoutsTest, ScreensAskForExactlyTheirCallbackNames) {
+    for (const Contract& c : contracts()) {
+        SCOPED_TRACE(c.file);
+        RecordingScreen* screen = load(c.file);
+        ASSERT_NE(screen, nullptr);
+        std::set<std::string> menu, timeline;
+        for (const Button& b : c.buttons) menu.insert(b.callback);
+        for (const TimelineContract& t : c.timelines) {
+            timeline.insert(t.endCallbacks.begin(), t.endCallbacks.end());
+        }
+        EXPECT_EQ(screen->menuNames, menu);
+        EXPECT_EQ(screen->timelineNames, timeline);
+    }
+}
+
+TEST_F(OverlayLayoutsTest, TimelinesEndInTimeWithTheirCallbacksOnTheLastStep) {
+    for (const Contract& c : contracts()) {
+        for (const TimelineContract& t : c.timelines) {
+            SCOPED_TRACE(c.file + " / " + t.name);
+            reset();
+            RecordingScreen* screen = load(c.file);
+            ASSERT_NE(screen, nullptr);
+            stage(screen);
+            g_step = 0;
+            screen->calls.clear();
+            ASSERT_TRUE(screen->player->runTimeline(t.name));
+            int last = 0;
+            for (int i = 1; i <= stepsFor(kLong) + 1; ++i) {
+                step(1);
+                if (screen->player->runningTimeline().empty()) {
+                    last = i;
+                    break;
+                }
+            }
+            ASSERT_GT(last, 0) << "never ends";
+            EXPECT_LE(last, stepsFor(t.maxSeconds));
+            std::vector<std::pair<std::string, int>> expected;
+            for (const std::string& name : t.endCallbacks) expected.emplace_back(name, last);
+            EXPECT_EQ(screen->calls, expected);
+        }
+    }
+}
+
+TEST_F(OverlayLayoutsTest, ButtonsAnswerTapsAtTheirPointsOnceShown) {
+    for (const Contract& c : contracts()) {
+        if (c.buttons.empty()) continue;
+        SCOPED_TRACE(c.file);
+        reset();
+        RecordingScreen* screen = load(c.file);
+        ASSERT_NE(screen, nullptr);
+        stage(screen);
+        // Created with the level and kept: nothing may answer before the screen is shown.
+        if (!c.hiddenByItsCode) {
+            for (const Button& b : c.buttons) tap(b.at);
+            EXPECT_TRUE(screen->taps.empty()) << screen->taps.front();
+        }
+        play(screen, c.showTimeline);
+        for (const Button& b : c.buttons) {
+            screen->taps.clear();
+            tap(b.at);
+            EXPECT_EQ(screen->taps, std::vector<std::string>{b.callback})
+                << "at " << b.at.x << ", " << b.at.y;
+        }
+    }
+}
+
+TEST_F(OverlayLayoutsTest, BossBoxPlaysByItselfAndEndsWithOver) {
+    RecordingScreen* screen = load("26.ccbi");
+    ASSERT_NE(screen, nullptr);
+    stage(screen);
+    step(stepsFor(kLong));
+    ASSERT_EQ(screen->calls.size(), 1u);
+    EXPECT_EQ(screen->calls[0].first, "over");
+}
+
+TEST_F(OverlayLayoutsTest, PauseMenuLeavesTheSoundSwitchToItsOwnTouches) {
+    RecordingScreen* screen = load("7.ccbi");
+    ASSERT_NE(screen, nullptr);
+    stage(screen);
+    play(screen, "Untitled Timeline");
+    eng::Node* holder = screen->getChildByTag(1);
+    Vec2 at = holder->convertToWorldSpace(Vec2());
+    EXPECT_LT(at.distance(Vec2(408, 159)), 10.f);
+    // The menu claims no touch there, so the layer's own handler gets it.
+    tap(Vec2(408, 159));
+    EXPECT_TRUE(screen->taps.empty());
+    // Slid out again: nothing answers.
+    play(screen, "Untitled Timeline2");
+    tap(Vec2(287, 351));
+    EXPECT_TRUE(screen->taps.empty());
+}
+
+TEST_F(OverlayLayoutsTest, StarSlotsOfTheResultPanelLieUnderTheFlyingStars) {
+    RecordingScreen* screen = load("8.ccbi");
+    ASSERT_NE(screen, nullptr);
+    stage(screen);
+    ASSERT_TRUE(screen->player->runTimeline("Default Timeline2"));
+    // The panel reads the board's x as the win starts and places slots from it.
+    eng::Node* board = screen->getChildByTag(8);
+    float x = board->getPositionX();
+    finish(screen);
+    struct Slot {
+        Vec2 local;
+        Vec2 star;
+    };
+    for (const Slot& s :
+         {Slot{{554 - x + 308, 91}, {552, 92}}, Slot{{625 - x + 308, 129}, {623, 130}},
+          Slot{{696 - x + 308, 98}, {694, 99}}, Slot{{623 - x + 310, 100}, {623, 100}}}) {
+        Vec2 world = board->convertToWorldSpace(s.local);
+        EXPECT_LT(world.distance(s.star), 4.f) << world.x << ", " << world.y;
+    }
+}
+
+TEST_F(OverlayLayoutsTest, SupplyPanelExitsAreTheRootChildrenAtPositions22To26) {
+    RecordingScreen* screen = load("25.ccbi");
+    ASSERT_NE(screen, nullptr);
+    stage(screen);
+    play(screen, "Default Timeline");
+    const auto& children = screen->getChildren();
+    ASSERT_GE(children.size(), 27u);
+    for (size_t i = 22; i <= 26; ++i) children[i]->setVisible(false);
+    for (const char* exit : {"On6", "On7", "On8", "On9", "On10"}) {
+        for (const Button& b : contractOf("25.ccbi").buttons) {
+            if (b.callback == exit) tap(b.at);
+        }
+    }
+    EXPECT_TRUE(screen->taps.empty()) << screen->taps.front();
+    // The rest still answers in the supply form.
+    tap(Vec2(70, 39));
+    EXPECT_EQ(screen->taps, std::vector<std::string>{"On5"});
+}
+
+TEST_F(OverlayLayoutsTest, StartPlaneHoldersFlyTogetherFromTheRightToTheLeft) {
+    RecordingScreen* screen = load("24.ccbi");
+    ASSERT_NE(screen, nullptr);
+    stage(screen);
+    eng::Node* plane = screen->getChildByTag(101);
+    eng::Node* special = screen->getChildByTag(102);
+    ASSERT_TRUE(screen->player->runTimeline("Default Timeline"));
+    EXPECT_GT(plane->getPositionX(), 800.f) << "comes in from off the screen";
+    for (const char* timeline : {"Default Timeline", "Default Timeline2", "Default Timeline3"}) {
+        ASSERT_TRUE(screen->player->runTimeline(timeline));
+        while (!screen->player->runningTimeline().empty()) {
+            step(1);
+            ASSERT_EQ(plane->getPosition(), special->getPosition()) << timeline;
+        }
+    }
+    EXPECT_LT(plane->getPositionX(), -500.f) << "leaves the screen";
+}
+
+// Every picture a file names, and only pictures of the layouts' own folder.
+TEST_F(OverlayLayoutsTest, EveryPictureNamedIsInThePack) {
+    for (const Contract& c : contracts()) {
+        SCOPED_TRACE(c.file);
+        std::ifstream in(fs::path(s_packDir) / c.file);
+        Json::Value doc;
+        in >> doc;
+        std::vector<std::string> pictures;
+        std::vector<const Json::Value*> stack{&doc["root"]};
+        while (!stack.empty()) {
+            const Json::Value& n = *stack.back();
+            stack.pop_back();
+            for (const char* key : {"file", "normal", "selected", "disabled"}) {
+                if (n["properties"].isMember(key))
+                    pictures.push_back(n["properties"][key].asString());
+            }
+            for (const std::string& timeline : n["keyframes"].getMemberNames()) {
+                for (const Json::Value& k : n["keyframes"][timeline]["texture"]) {
+                    pictures.push_back(k["value"].asString());
+                }
+            }
+            for (const Json::Value& child : n["children"]) stack.push_back(&child);
+        }
+        EXPECT_FALSE(pictures.empty());
+        for (const std::string& p : pictures) {
+            EXPECT_TRUE(s_written.count(p)) << p;
+            EXPECT_EQ(p.rfind("layout/", 0), 0u) << p;
+        }
+    }
+}
+
+// --- rendering ------------------------------------------------------------------------------
+
+struct Preview {
+    std::string file;
+    std::string timeline;  // "" for the file as read
+    float seconds;         // into the timeline; past its end shows where it rests
+    std::string shot;
+};
+
+const std::vector<Preview>& previews() {
+    static const std::vector<Preview> kPreviews = {
+        {"6.ccbi", "Default Timeline", 0.45f, "6-start-moving"},
+        {"6.ccbi", "Default Timeline", kLong, "6-gun"},
+        {"6.ccbi", "Default Timeline3", kLong, "6-knife"},
+        {"6.ccbi", "Default Timeline5", kLong, "6-knife-limit"},
+        {"7.ccbi", "Untitled Timeline", kLong, "7-paused"},
+        {"7.ccbi", "Untitled Timeline2", 0.1f, "7-leaving"},
+        {"8.ccbi", "Default Timeline", kLong, "8-lost"},
+        {"8.ccbi", "Default Timeline2", 0.5f, "8-win-moving"},
+        {"8.ccbi", "Default Timeline2", kLong, "8-won"},
+        {"9.ccbi", "Default Timeline2", kLong, "9-row"},
+        {"12.ccbi", "Default Timeline", 0.9f, "12-warning"},
+        {"14.ccbi", "Default Timeline1", 0.7f, "14-wave"},
+        {"19.ccbi", "Default Timeline", 0.8f, "19-hero0"},
+        {"19.ccbi", "Untitled Timeline", 0.8f, "19-hero1"},
+        {"19.ccbi", "Untitled Timeline2", 0.8f, "19-hero2"},
+        {"24.ccbi", "Default Timeline", kLong, "24-drop-point"},
+        {"25.ccbi", "Default Timeline", kLong, "25-supplies"},
+        {"25.ccbi", "Default Timeline3", kLong, "25-after-loss"},
+        {"26.ccbi", "", 1.0f, "26-chest"},
+        {"26.ccbi", "", 2.0f, "26-open"},
+    };
+    return kPreviews;
+}
+
+// Counts pixels that differ from the backdrop.
+int drawnPixels(eng::Renderer& renderer, eng::Color4B backdrop) {
+    int count = 0;
+    for (int y = 0; y < 480; y += 4) {
+        for (int x = 0; x < 800; x += 4) {
+            eng::Color4B p = renderer.readPixel(x, y);
+            if (p.r != backdrop.r || p.g != backdrop.g || p.b != backdrop.b) ++count;
+        }
+    }
+    return count;
+}
+
+// The coins and clock give way to the limit board in survival and distance levels; the
+// ammunition count shows only with the gun in hand. The pads show in every button set.
+TEST_F(OverlayLayoutsTest, HudButtonSetsShowTheBackingsThatCount) {
+    struct Case {
+        const char* timeline;
+        bool coins;
+        bool ammo;
+    };
+    auto renderer = eng::Renderer::createOffscreen();
+    const eng::Color4B backdrop(0, 0, 0, 255);
+    auto drawnAt = [&](Vec2 at) {
+        eng::Color4B p = renderer->readPixel(int(at.x), int(479 - at.y));
+        return p.r != backdrop.r || p.g != backdrop.g || p.b != backdrop.b;
+    };
+    for (const Case& c :
+         {Case{"Default Timeline", true, true}, Case{"Default Timeline2", false, true},
+          Case{"Default Timeline3", true, false}, Case{"Default Timeline4", true, true},
+          Case{"Default Timeline5", false, false}, Case{"Default Timeline6", false, true}}) {
+        SCOPED_TRACE(c.timeline);
+        reset();
+        RecordingScreen* screen = load("6.ccbi");
+        ASSERT_NE(screen, nullptr);
+        stage(screen);
+        play(screen, c.timeline);
+        eng::Director::instance().drawScene(*renderer);
+        EXPECT_EQ(drawnAt(Vec2(250, 442)), c.coins) << "coin slot";
+        EXPECT_EQ(drawnAt(Vec2(240, 396)), c.coins) << "clock slot";
+        EXPECT_EQ(drawnAt(Vec2(195, 348)), c.ammo) << "ammunition slot";
+        for (Vec2 pad :
+             {Vec2(190, 55), Vec2(350, 55), Vec2(270, 55), Vec2(710, 50), Vec2(757, 437)}) {
+            EXPECT_TRUE(drawnAt(pad)) << pad.x << ", " << pad.y;
+        }
+    }
+}
+
+TEST_F(OverlayLayoutsTest, LayoutsDrawInTheirShownStatesAndNothingBefore) {
+    const char* previewDir = std::getenv("QB_LAYOUT_PREVIEW_DIR");
+    if (previewDir) fs::create_directories(previewDir);
+    auto renderer = eng::Renderer::createOffscreen();
+    ASSERT_NE(renderer, nullptr);
+    const eng::Color4B backdrop(104, 166, 226, 255);
+    for (const Preview& p : previews()) {
+        SCOPED_TRACE(p.shot);
+        reset();
+        RecordingScreen* screen = load(p.file);
+        ASSERT_NE(screen, nullptr);
+        eng::Scene* scene = stage(eng::LayerColor::create(backdrop));
+        // Placed as the level places them.
+        if (p.file == "26.ccbi") {
+            screen->setPosition(Vec2(-60, 80));
+            screen->setScale(0.9f);
+        }
+        // The plane's layer stands 200 points up the map, and the view follows the hero (hanging
+        // 194 points above the plane's holder) to the middle of the screen.
+        if (p.file == "24.ccbi") screen->setPosition(Vec2(-10, 200 - (330 + 194 - 240)));
+        scene->addChild(screen);
+        if (!p.timeline.empty()) {
+            ASSERT_TRUE(screen->player->runTimeline(p.timeline));
+        }
+        step(std::min(stepsFor(p.seconds), stepsFor(kLong)));
+        eng::Director::instance().drawScene(*renderer);
+        EXPECT_GT(drawnPixels(*renderer, backdrop), 100) << "draws next to nothing";
+        EXPECT_TRUE(eng::FileUtils::instance().missingFiles().empty())
+            << *eng::FileUtils::instance().missingFiles().begin();
+        if (previewDir) renderer->savePNG((fs::path(previewDir) / (p.shot + ".png")).string());
+    }
+    // The overlays made with the level show nothing until their timelines run.
+    for (const char* file : {"6.ccbi", "7.ccbi", "8.ccbi", "9.ccbi"}) {
+        SCOPED_TRACE(file);
+        reset();
+        eng::Scene* scene = stage(eng::LayerColor::create(backdrop));
+        scene->addChild(load(file));
+        step(1);
+        eng::Director::instance().drawScene(*renderer);
+        EXPECT_EQ(drawnPixels(*renderer, backdrop), 0);
+    }
+}
+
+}  // namespace

@@ -161,6 +161,7 @@ private:
                        const eng::Vec2& anchor);
     void RememberSafePosition();
     bool HeadBump();
+    bool AboveHead(float bottom) const;
     void KnifeAction(bool dirHeld);
     void GunFiringAction(bool dirHeld);
     void GunIdleAction(bool dirHeld);

@@ -89,7 +89,7 @@ bool CGameControler::CheckInWall(float x, float y, float halfWidth, float height
     MapObject* objects = m_pFront->GetMapObjects();
     for (int i = 0; i < m_pFront->GetObjectNum(); ++i) {
         const MapObject& o = objects[i];
-        if (!blocksHero(o) || !objectOver(o, x, halfWidth)) continue;
+        if (!blocksHero(o) || !objectOver(o, x, halfWidth) || !AboveHead(o.y)) continue;
         if (!RectInRect(y, height, o.y, o.height)) continue;
         m_bTouchObject = true;
         if (o.type != kPlatformType) return true;
@@ -104,13 +104,13 @@ bool CGameControler::CheckInWall(float x, float y, float halfWidth, float height
     }
     for (const eng::Value& value : m_pFront->GetCrashRectArray()) {
         const eng::ValueMap& rect = value.asValueMap();
-        if (strictlyOver(rect, x, halfWidth) &&
+        if (strictlyOver(rect, x, halfWidth) && AboveHead(num(rect, "y")) &&
             RectInRect(y, height, num(rect, "y"), num(rect, "height")))
             return true;
     }
     for (const eng::Value& value : m_pFront->GetCrashTriaArray()) {
         const eng::ValueMap& slope = value.asValueMap();
-        if (strictlyOver(slope, x, halfWidth) &&
+        if (strictlyOver(slope, x, halfWidth) && AboveHead(num(slope, "y")) &&
             RectInRect(y - num(slope, "y"), height, 0.f, slopeHeight(slope, x)))
             return true;
     }
@@ -163,10 +163,15 @@ bool CGameControler::CheckCrash(float x, float& y, float halfWidth, float height
     return true;
 }
 
+bool CGameControler::AboveHead(float bottom) const {
+    return !m_bHeadTest || bottom >= m_fHeroY + kHeroHeight;
+}
+
 bool CGameControler::HeadBump() {
     if (m_fFallSpeed <= 0.f) return false;
     // The box tests ignore anything while the hero rises, which would let the head pass
-    // through every ceiling; the head-bump test alone looks at what lies above.
+    // through every ceiling; the head-bump test alone looks at what lies above the head (a
+    // wall the rising hero is passing through is not a ceiling).
     m_bHeadTest = true;
     bool bump = CheckInWall(m_fHeroX, m_fHeroY + m_fFallSpeed, 0.f, kHeroHeight);
     m_bHeadTest = false;

@@ -182,11 +182,15 @@ void CGameControler::TimerStart(float /*dt*/) {
             m_iJumpCount = 0;
             m_fFallSpeed = 0.f;
         }
-    } else if (!m_bDropLanded) {
-        m_bDropLanded = true;
-        LandingEffect("Animation/boss1skill2/", 6, eng::Size(220.f, 181.f),
-                      eng::Vec2(0.56f, 0.31f));
-        m_iShakeFrames = kLandingShake;
+    } else {
+        m_iJumpCount = 0;
+        m_fFallSpeed = 0.f;
+        if (!m_bDropLanded) {
+            m_bDropLanded = true;
+            LandingEffect("Animation/boss1skill2/", 6, eng::Size(220.f, 181.f),
+                          eng::Vec2(0.56f, 0.31f));
+            m_iShakeFrames = kLandingShake;
+        }
     }
     m_fHeroY += m_fFallSpeed;
     SetLocation();

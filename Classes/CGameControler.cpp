@@ -209,8 +209,9 @@ void CGameControler::GameStart() {
         unschedule(kDropInKey);
     }
     // The limit boards, the NPC talk (the talk counts as started from here) and the HUD pieces
-    // (health, heal boxes, weapon-change icons, refill counter, board, control-button pictures)
-    // start here with their screens.
+    // (health, heal boxes, weapon-change icons, refill counter, board) start here with their
+    // screens.
+    AddControlButtons();
     m_bNpcTalkStarted = true;
     m_bStopped = false;
     schedule([this](float dt) { Timer(dt); }, kTimerKey);
@@ -271,7 +272,10 @@ void CGameControler::Timer(float dt) {
     }
     // 7. The supply check does nothing.
     // 8. Play time, the hit-sound cooldown, the skill timer, the limits and the held buttons.
-    if (!m_bHeroDead) CountPlayTime();
+    if (!m_bHeroDead) {
+        CountPlayTime();
+        ButtonPressCheck();
+    }
     // 9. Gravity and landing.
     HeroFall();
     // 10. The touch state is per frame.

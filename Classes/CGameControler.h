@@ -81,6 +81,8 @@ public:
     void MoveCheck(int dir, int value);
     void MoveCheckInJump(int dir, int value);
     void ReleaseDirections();
+    // The pressed or normal picture of each button from the key state, while standing.
+    void ButtonPressCheck();
 
     CFrontground* GetFront() const { return m_pFront; }
     CBackground* GetBack() const { return m_pBack; }
@@ -178,6 +180,8 @@ private:
     void PlaceFinishMark();
     bool TouchesIgnored() const;
     void PressButton(int button);
+    void AddControlButtons();
+    void AddSkillGauge(eng::Node* button);
 
     static CGameControler* s_pGameControler;
 

@@ -13,6 +13,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
 #include "keynav/BKeyManage.h"
 
 namespace {
@@ -28,6 +30,25 @@ const ControlButton kButtons[CGameControler::kKeySlots] = {
     {{650.f, 444.f}, {80.f, 25.f}}, {{10000.f, 10000.f}, {45.f, 53.f}},
     {{60.f, 46.f}, {45.f, 53.f}},   {{757.5f, 437.f}, {45.f, 52.f}},
     {{404.f, 446.f}, {40.f, 40.f}}};
+// Normal and pressed pictures; the weapon-change button (4) has none of its own.
+const char* const kButtonPictures[CGameControler::kKeySlots][2] = {
+    {"tu4/zuo.png", "tu4/zuo2.png"},
+    {"tu4/you.png", "tu4/you2.png"},
+    {"tu4/gongji.png", "tu4/gongji2.png"},
+    {"tu4/tao.png", "tu4/tao2.png"},
+    {nullptr, nullptr},
+    {"tu4/skillbtn1.png", "tu4/skillbtn2.png"},
+    {"tu4/taodown.png", "tu4/tao2down.png"},
+    {"tu4/zhanting1.png", "tu4/zhanting1.png"},
+    {"tu4/an.png", "tu4/an.png"}};
+// The HUD layout draws these buttons; their own pictures only take the place.
+constexpr bool kButtonHidden[CGameControler::kKeySlots] = {true, true,  true, true, false,
+                                                           true, false, true, false};
+constexpr int kButtonZ = 10;
+constexpr int kButtonTag = 20;
+constexpr int kButtonPressedTag = 40;
+constexpr int kButtonGauge = 8;
+constexpr int kGaugeTag = 888;
 constexpr int kButtonGrenade = 2;
 constexpr int kButtonJump = 3;
 constexpr int kButtonPause = 7;
@@ -77,7 +98,61 @@ eng::Vec2 DesignPoint(eng::Touch* touch) {
     return eng::Vec2(p.x * eng::kDesignWidth / win.width, p.y * eng::kDesignHeight / win.height);
 }
 
+// The picture, or an empty sprite (the missing file is logged) that still takes its place.
+eng::Sprite* Picture(const char* path) {
+    eng::Sprite* sprite = eng::Sprite::create(path);
+    return sprite ? sprite : eng::Sprite::create();
+}
+
 }  // namespace
+
+void CGameControler::AddControlButtons() {
+    for (int i = 0; i < kKeySlots; ++i) {
+        if (!kButtonPictures[i][0]) continue;
+        eng::Sprite* normal = Picture(kButtonPictures[i][0]);
+        eng::Sprite* pressed = Picture(kButtonPictures[i][1]);
+        normal->setPosition(kButtons[i].centre);
+        pressed->setPosition(kButtons[i].centre);
+        pressed->setVisible(false);
+        if (kButtonHidden[i]) {
+            normal->setOpacity(0);
+            pressed->setOpacity(0);
+        }
+        addChild(normal, kButtonZ, kButtonTag + i);
+        addChild(pressed, kButtonZ, kButtonPressedTag + i);
+    }
+    AddSkillGauge(getChildByTag(kButtonTag + kButtonGauge));
+}
+
+void CGameControler::AddSkillGauge(eng::Node* button) {
+    // The gauge and rope are filled and run by the skill rules.
+    auto* gauge = eng::ProgressTimer::create(Picture("tu4/skill1.png"));
+    gauge->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    gauge->setPosition(35.f, 33.f);
+    gauge->setMidpoint(eng::Vec2(0.5f, 0.f));
+    gauge->setBarChangeRate(eng::Vec2(0.f, 1.f));
+    gauge->setPercentage(0.f);
+    button->addChild(gauge, 0, kGaugeTag);
+    eng::Sprite* rope = Picture("Animation/skill/rope1/1.png");
+    rope->setPosition(77.f, -2.f);
+    button->addChild(rope, 1);
+    eng::Sprite* prompt = Picture("KeyPrompt/shouleiOnly.png");
+    prompt->setAnchorPoint(eng::Vec2(0.5f, 1.f));
+    prompt->setPosition(button->getContentSize().width / 2 + 50.f, 60.f);
+    prompt->setScale(0.6f);
+    button->addChild(prompt);
+}
+
+void CGameControler::ButtonPressCheck() {
+    if (!m_bStanding) return;
+    for (int i = 0; i < kKeySlots; ++i) {
+        eng::Node* normal = getChildByTag(kButtonTag + i);
+        eng::Node* pressed = getChildByTag(kButtonPressedTag + i);
+        if (!normal || !pressed) continue;
+        normal->setVisible(m_iKeyState[i] == 0);
+        pressed->setVisible(m_iKeyState[i] != 0);
+    }
+}
 
 void CGameControler::initKey(int state) {
     removeAllKeyControl();

@@ -2,12 +2,12 @@
 
 #include "GameApp.h"
 #include "RecordFixture.h"
+#include "WhiteScreen.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Transition.h"
-#include "WhiteScreen.h"
 #include "keynav/GameManager.h"
 #include "logo.h"
 

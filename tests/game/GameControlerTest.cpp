@@ -216,7 +216,8 @@ TEST_F(GameControlerTest, TouchesOnTheButtons) {
     CGameControler* game = Start(24);
     game->GameLoadingSecond();
     game->GameStart();
-    Frames(3);
+    game->m_fHeroY = 60.f;  // lands on the ground, standing
+    Frames(20);
     eng::View& view = eng::Director::instance().getOpenGLView();
     auto touch = [&view](int id, float x, float y, bool began) {
         const int ids[] = {id};
@@ -228,6 +229,13 @@ TEST_F(GameControlerTest, TouchesOnTheButtons) {
     };
     touch(1, 190.f, 55.f, true);  // walk right
     EXPECT_EQ(game->m_iKeyState[CGameControler::kKeyRight], 1);
+    Frames(1);  // the held button shows its pressed picture (tags 20 + index, 40 + index)
+    ASSERT_NE(game->getChildByTag(41), nullptr);
+    EXPECT_TRUE(game->getChildByTag(41)->isVisible());
+    EXPECT_FALSE(game->getChildByTag(21)->isVisible());
+    EXPECT_EQ(game->getChildByTag(21)->getOpacity(), 0);  // drawn by the HUD layout instead
+    EXPECT_EQ(game->getChildByTag(24), nullptr);          // the weapon-change button has none
+    EXPECT_NE(game->getChildByTag(28)->getChildByTag(888), nullptr);  // the skill gauge
     touch(2, 270.f, 55.f, true);  // and jump with another finger
     EXPECT_EQ(game->m_iJumpCount, 1);
     touch(2, 270.f, 55.f, false);

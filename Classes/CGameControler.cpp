@@ -209,9 +209,10 @@ void CGameControler::GameStart() {
         unschedule(kDropInKey);
     }
     // The limit boards, the NPC talk (the talk counts as started from here) and the HUD pieces
-    // (health, heal boxes, weapon-change icons, refill counter, board) start here with their
+    // (health, heal boxes, refill counter, board) start here with their
     // screens.
     AddControlButtons();
+    AddWeaponIcons();
     m_bNpcTalkStarted = true;
     m_bStopped = false;
     schedule([this](float dt) { Timer(dt); }, kTimerKey);

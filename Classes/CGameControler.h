@@ -181,6 +181,10 @@ private:
     bool TouchesIgnored() const;
     void PressButton(int button);
     void AddControlButtons();
+    void AddWeaponIcons();
+    void StartWeaponDrag(int id, const eng::Vec2& point);
+    void MoveWeaponDrag(int id, const eng::Vec2& point);
+    void EndWeaponDrag(int id);
     void AddSkillGauge(eng::Node* button);
 
     static CGameControler* s_pGameControler;
@@ -203,6 +207,10 @@ private:
     eng::Node* m_pPauseShade = nullptr;
     eng::Node* m_pExitShade = nullptr;
     eng::Node* m_pExitPanel = nullptr;
+    eng::Node* m_pKnifeIcon = nullptr;
+    eng::Node* m_pGunIcon = nullptr;
+    int m_iDragTouch = -1;  // the touch dragging the weapon-change icon
+    eng::Vec2 m_DragPoint;
     std::set<int> m_TouchIds;          // touches on the screen
     std::map<int, int> m_TouchButton;  // touch id -> button it holds
 };

@@ -2,6 +2,7 @@
 // touches on them, the walk requests, jumps and the grenade throw, pause and the exit question.
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "AchieveAdd.h"
@@ -50,6 +51,15 @@ constexpr int kButtonPressedTag = 40;
 constexpr int kButtonGauge = 8;
 constexpr int kGaugeTag = 888;
 constexpr int kButtonGrenade = 2;
+// The weapon-change drag starts left of the grenade button, near the icon of the slot in hand.
+const eng::Vec2 kDragCentre(710.f, 50.f);
+constexpr float kDragRadius = 119.f;
+constexpr float kKnifeDragY = 100.f, kKnifeDragReach = 90.f;
+constexpr float kGunDragY = 20.f, kGunDragReach = 70.f;
+constexpr float kIconMaxTurn = 60.f;
+constexpr float kIconChangeTurn = 10.f;
+constexpr int kIconZ = 9;
+const eng::Vec2 kOffScreen(10000.f, 10000.f);
 constexpr int kButtonJump = 3;
 constexpr int kButtonPause = 7;
 constexpr float kGrenadeRadius = 49.f;
@@ -196,10 +206,63 @@ void CGameControler::ccTouchesBegan(const std::vector<eng::Touch*>& touches) {
     for (eng::Touch* touch : touches) {
         m_TouchIds.insert(touch->getID());
         if (TouchesIgnored()) continue;
-        int button = ButtonAt(DesignPoint(touch));
+        eng::Vec2 point = DesignPoint(touch);
+        int button = ButtonAt(point);
         m_TouchButton[touch->getID()] = button;
-        PressButton(button);
+        if (button < 0)
+            StartWeaponDrag(touch->getID(), point);
+        else
+            PressButton(button);
     }
+}
+
+void CGameControler::AddWeaponIcons() {
+    m_pKnifeIcon = Picture("tu4/change1.png");
+    m_pGunIcon = Picture("tu4/change2.png");
+    for (eng::Node* icon : {m_pKnifeIcon, m_pGunIcon}) {
+        icon->setPosition(kOffScreen);
+        addChild(icon, kIconZ);
+    }
+    m_pKnifeIcon->setVisible(m_iWeaponSlot == 0);
+    m_pGunIcon->setVisible(m_iWeaponSlot != 0 && m_iLevelKind != kKindTutorial);
+}
+
+void CGameControler::StartWeaponDrag(int id, const eng::Vec2& point) {
+    if (m_bBossBoxPhase || m_iDragTouch >= 0) return;
+    float dx = point.x - kDragCentre.x, dy = point.y - kDragCentre.y;
+    if (std::hypot(dx, dy) > kDragRadius || point.x >= kDragCentre.x) return;
+    bool knife = m_iWeaponSlot == 0;
+    float reach = knife ? kKnifeDragReach : kGunDragReach;
+    if (std::fabs(point.y - (knife ? kKnifeDragY : kGunDragY)) > reach) return;
+    m_iDragTouch = id;
+    m_DragPoint = point;
+}
+
+void CGameControler::MoveWeaponDrag(int id, const eng::Vec2& point) {
+    if (id != m_iDragTouch) return;
+    bool knife = m_iWeaponSlot == 0;
+    eng::Node* icon = knife ? m_pKnifeIcon : m_pGunIcon;
+    float turn = icon->getRotation() + (point.y - m_DragPoint.y) / 2.f;
+    icon->setRotation(knife ? std::clamp(turn, -kIconMaxTurn, 0.f)
+                            : std::clamp(turn, 0.f, kIconMaxTurn));
+    m_DragPoint = point;
+}
+
+void CGameControler::EndWeaponDrag(int id) {
+    if (id != m_iDragTouch) return;
+    m_iDragTouch = -1;
+    bool knife = m_iWeaponSlot == 0;
+    eng::Node* held = knife ? m_pKnifeIcon : m_pGunIcon;
+    eng::Node* other = knife ? m_pGunIcon : m_pKnifeIcon;
+    bool turned =
+        knife ? held->getRotation() < -kIconChangeTurn : held->getRotation() > kIconChangeTurn;
+    held->setRotation(0.f);
+    if (!turned || m_iStunFrames != 0) return;
+    held->setVisible(false);
+    other->setVisible(true);
+    // The rest of the slot change (flamethrower, HUD, flash holder) is the weapons' business.
+    m_iWeaponSlot = knife ? 1 : 0;
+    Redress();
 }
 
 void CGameControler::PressButton(int button) {
@@ -228,7 +291,9 @@ void CGameControler::PressButton(int button) {
 void CGameControler::ccTouchesMoved(const std::vector<eng::Touch*>& touches) {
     if (TouchesIgnored()) return;
     for (eng::Touch* touch : touches) {
-        int button = ButtonAt(DesignPoint(touch));
+        eng::Vec2 point = DesignPoint(touch);
+        MoveWeaponDrag(touch->getID(), point);
+        int button = ButtonAt(point);
         int& held = m_TouchButton[touch->getID()];
         if (button == held || (button != kKeyLeft && button != kKeyRight)) continue;
         // A drag from one direction button to the other turns the hero round.
@@ -241,6 +306,7 @@ void CGameControler::ccTouchesMoved(const std::vector<eng::Touch*>& touches) {
 void CGameControler::ccTouchesEnded(const std::vector<eng::Touch*>& touches) {
     for (eng::Touch* touch : touches) {
         m_TouchIds.erase(touch->getID());
+        EndWeaponDrag(touch->getID());
         auto it = m_TouchButton.find(touch->getID());
         int button = it == m_TouchButton.end() ? ButtonAt(DesignPoint(touch)) : it->second;
         if (it != m_TouchButton.end()) m_TouchButton.erase(it);

@@ -253,6 +253,34 @@ TEST_F(GameControlerTest, TouchesOnTheButtons) {
     EXPECT_FALSE(game->m_bStopped);
 }
 
+TEST_F(GameControlerTest, WeaponChangeDrag) {
+    writeAsset("Tile/24_0.tmx", FlatMap(100));
+    CGameControler* game = Start(24);
+    game->GameLoadingSecond();
+    game->GameStart();
+    eng::View& view = eng::Director::instance().getOpenGLView();
+    auto drag = [&view](float x, float fromY, float toY) {
+        const int ids[] = {7};
+        float xs[] = {x}, from[] = {eng::kDesignHeight - fromY}, to[] = {eng::kDesignHeight - toY};
+        view.handleTouchesBegin(1, ids, xs, from);
+        view.handleTouchesMove(1, ids, xs, to);
+        view.handleTouchesEnd(1, ids, xs, to);
+    };
+    ASSERT_EQ(game->m_iWeaponSlot, 0);
+    drag(650.f, 100.f, 70.f);  // the knife icon turns by -15 degrees: the gun comes to hand
+    EXPECT_EQ(game->m_iWeaponSlot, 1);
+    drag(650.f, 20.f, 40.f);  // +10 degrees is not enough
+    EXPECT_EQ(game->m_iWeaponSlot, 1);
+    drag(650.f, 100.f, 40.f);  // outside the gun's start band: no drag at all
+    EXPECT_EQ(game->m_iWeaponSlot, 1);
+    game->m_iStunFrames = 5;
+    drag(650.f, 20.f, 60.f);  // a stunned hero keeps its weapon
+    EXPECT_EQ(game->m_iWeaponSlot, 1);
+    game->m_iStunFrames = 0;
+    drag(650.f, 20.f, 60.f);
+    EXPECT_EQ(game->m_iWeaponSlot, 0);
+}
+
 TEST_F(GameControlerTest, BackAsksToLeaveOnlyInTheTutorial) {
     writeAsset("Tile/yindao.tmx", FlatMap(100));
     writeAsset("Tile/24_0.tmx", FlatMap(100));

@@ -14,6 +14,59 @@ void writeLevelMaps(ContentWriter& writer);
 // start plane, skill cut-in), with their pictures under "layout/".
 void writeOverlayLayouts(ContentWriter& writer);
 
+// The heroes' armatures and sheets, and the gun and blade sheets their hands show.
+void writeHeroArmatures(ContentWriter& writer);
+
+// The muzzle-flash armature with one flash per gun kind.
+void writeMuzzleFlash(ContentWriter& writer);
+
+// The ordinary monster kinds' armatures and sheets under "Monster/".
+void writeMonsterArmatures(ContentWriter& writer);
+
+// The walking bosses (1, 3, 4 and 6) with their extra sheets.
+void writeBossArmatures(ContentWriter& writer);
+// Boss 2's body and heads, boss 5's fortress and its gunship.
+void writeBossMachines(ContentWriter& writer);
+
+// The escorted woman, the man-eating flower and the leaping fish.
+void writeFigureArmatures(ContentWriter& writer);
+
+// Frame sequences of the fights under "Animation/" (fire, hits, explosions, gas, rocks, drops,
+// boss attacks) and the grenade, bomb and oil-can pictures beside them.
+void writeAnimationFrames(ContentWriter& writer);
+// Frame sequences of the skills, heals, revival, weapon upgrade and blast-wall hint.
+void writeSkillFrames(ContentWriter& writer);
+// Menu frame sequences under "Animation/" and the HUD portraits of the three heroes.
+void writeMenuAnimations(ContentWriter& writer);
+
+// The level pictures under "Tile/": skies, map objects, badges, task texts and talk pages.
+void writeTilePictures(ContentWriter& writer);
+
+// The HUD of play under "tu4/", the start plane of "tu8/" and the wave numbers of "tu10/".
+void writeHudPictures(ContentWriter& writer);
+
+// Drops, ammunition, bullets, the shop's weapon pictures and names, and the prize pictures.
+void writeItemPictures(ContentWriter& writer);
+
+// The tutorial and shop guide pictures under "guide/" and the key prompts of "KeyPrompt/".
+void writeGuidePictures(ContentWriter& writer);
+// Loose pictures of play: the pack root's, "Monster/" bars and gore, "Role/" and "sell/".
+void writePlayPictures(ContentWriter& writer);
+
+// The front-end screens: "tu/", "tuUI/", "LevelName/", "tu2/", "tu14/", "tu16/", "tu18/".
+void writeMenuPictures(ContentWriter& writer);
+// The shop's pictures under "tu3/".
+void writeShopPictures(ContentWriter& writer);
+// The level result of "tu5/" and the title screen, achievements and leaderboard of "tu7/".
+void writeResultPictures(ContentWriter& writer);
+
+// The particle effects (emitter property lists) and the particle pictures beside them.
+void writeParticles(ContentWriter& writer);
+// The 96 music loops and sound effects under the game's ".mp3" names.
+void writeSounds(ContentWriter& writer);
+// "tips.xml", the loading tips keyed "0" to "17".
+void writeTips(ContentWriter& writer);
+
 // All generators, in the order the pack is written.
 ContentPack standardPack();
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/formats/PlistWriter.h"
 #include "content/SheetPacker.h"
+#include "engine/formats/PlistWriter.h"
 
 namespace {
 

@@ -1,0 +1,181 @@
+// The shop's pictures under "tu3/": background, card plates, buttons and marks, page markers,
+// currency icons, level stars, figure labels, digit strips, hero badges and the weekly sale
+// board with its animations.
+#include <cmath>
+#include <string>
+
+#include "content/generators/ArtKit.h"
+#include "content/generators/Effects.h"
+#include "content/generators/Generators.h"
+#include "content/generators/Icons.h"
+#include "content/generators/Shapes.h"
+
+namespace content {
+
+namespace {
+
+namespace pal = palette;
+using art::writeFrames;
+using eng::Color4B;
+
+constexpr float kPi = 3.14159265f;
+constexpr int kScreenW = 800;
+constexpr int kScreenH = 480;
+constexpr int kCardW = 230;
+constexpr int kCardH = 125;
+constexpr int kBoardW = 464;
+constexpr int kBoardH = 264;
+
+float w(const Canvas& c) {
+    return static_cast<float>(c.width());
+}
+float h(const Canvas& c) {
+    return static_cast<float>(c.height());
+}
+
+Canvas background() {
+    Canvas c(kScreenW, kScreenH);
+    c.verticalGradient(0, 0, w(c), h(c), pal::shade(pal::kHeroBlue, -0.6f),
+                       pal::shade(pal::kSlate, -0.3f));
+    for (float x = 0; x < w(c); x += 80) c.fillRect(x, 0, 2, h(c), pal::withAlpha(pal::kWhite, 18));
+    for (float y = 0; y < h(c); y += 80) c.fillRect(0, y, w(c), 2, pal::withAlpha(pal::kWhite, 18));
+    art::rimText(c, "SHOP", 0, 6, w(c), 50, art::textStyle(38, pal::kGold), 2);
+    return c;
+}
+
+Canvas card(Color4B rim) {
+    Canvas c(kCardW, kCardH);
+    art::plate(c, 0, 0, kCardW, kCardH, pal::withAlpha(pal::kShadow, 240), 16, 3);
+    art::strokeRoundRect(c, 3, 3, kCardW - 6, kCardH - 6, 14, 3, rim);
+    return c;
+}
+
+// A plate with its word on the left; the game draws the figure from x 68 on it.
+Canvas figureLabel(const std::string& word, Color4B color) {
+    Canvas c(170, 36);
+    art::plate(c, 0, 0, 170, 36, color, 10);
+    c.fillRect(64, 5, 2, 26, pal::withAlpha(pal::kInk, 120));
+    art::rimText(c, word, 2, 0, 62, 36, art::textStyle(16, pal::kWhite));
+    return c;
+}
+
+void writeCommon(ContentWriter& out) {
+    out.writePng("tu3/ShopBg.png", background());
+    out.writePng("tu3/jiage.png", card(pal::kLeaf));
+    out.writePng("tu3/dikuang.png", card(pal::kGold));
+    out.writePng("tu3/dikuang2.png", card(pal::kHeroBlue));
+    art::writeButton(out, "tu3/goumai.png", "tu3/goumai2.png", 120, 50, "BUY", pal::kLeaf);
+    art::writeButton(out, "tu3/zhuangbei1.png", "tu3/zhuangbei2.png", 120, 50, "EQUIP",
+                     pal::kHeroBlue);
+    art::writeButton(out, "tu3/shengji.png", "tu3/shengji2.png", 120, 50, "UPGRADE", pal::kEmber);
+    out.writePng("tu3/yizhuangbei.png",
+                 art::labelPlate(120, 50, "EQUIPPED", pal::kSlate, pal::kLeaf));
+    out.writePng("tu3/max.png", art::labelPlate(120, 50, "MAX", pal::kSlate, pal::kGold));
+    out.writePng("tu3/yongyou.png", art::labelPlate(76, 28, "OWNED", pal::kLeaf));
+    Canvas current(20, 20), other(20, 20);
+    art::fillCircle(current, 10, 10, 9, pal::kInk);
+    art::fillCircle(current, 10, 10, 7, pal::kGold);
+    art::fillCircle(other, 10, 10, 7, pal::kInk);
+    art::fillCircle(other, 10, 10, 5, pal::kSlate);
+    out.writePng("tu3/ye1.png", current);
+    out.writePng("tu3/ye2.png", other);
+    Canvas coin(32, 32), medal(32, 32);
+    icons::coin(coin, 16, 16, 14);
+    icons::medal(medal, 16, 16, 13);
+    out.writePng("tu3/qian.png", coin);
+    out.writePng("tu3/xunzhang.png", medal);
+    Canvas full(36, 36), empty(36, 36);
+    art::fillStar(full, 18, 19, 17, 7.5f, 5, pal::kInk);
+    art::fillStar(full, 18, 19, 14, 6, 5, pal::kGold);
+    art::fillStar(empty, 18, 19, 17, 7.5f, 5, pal::kInk);
+    art::fillStar(empty, 18, 19, 14, 6, 5, pal::kShadow);
+    out.writePng("tu3/shangdianxing.png", full);
+    out.writePng("tu3/shangdianxing2.png", empty);
+    Canvas heals(130, 36), grenades(130, 36);
+    art::plate(heals, 0, 0, 130, 36, pal::kShadow, 10);
+    icons::healBox(heals, 8, 3, 30, 30);
+    art::plate(grenades, 0, 0, 130, 36, pal::kShadow, 10);
+    icons::grenade(grenades, 24, 20, 11, pal::kMoss);
+    out.writePng("tu3/xuebaoshu.png", heals);
+    out.writePng("tu3/shouleishu.png", grenades);
+    out.writePng("tu3/shanghai.png", figureLabel("DAMAGE", pal::kEnemyRed));
+    out.writePng("tu3/shudu.png", figureLabel("SPEED", pal::kTeal));
+    out.writePng("tu3/weili.png", figureLabel("POWER", pal::kEmber));
+    out.writePng("tu3/shengming.png", figureLabel("LIFE", pal::kLeaf));
+    out.writePng("tu3/zidan.png", figureLabel("AMMO", pal::kHeroBlue));
+    out.writePng("tu3/zidan2.png", figureLabel("AMMO!", pal::kEnemyRed));
+    for (int medals = 0; medals < 2; ++medals) {
+        Canvas plate(150, 40);
+        art::plate(plate, 0, 0, 150, 40, medals ? pal::kHeroBlue : pal::kGoldDark, 12);
+        if (medals) {
+            icons::medal(plate, 22, 20, 13);
+        } else {
+            icons::coin(plate, 22, 20, 13);
+        }
+        out.writePng(medals ? "tu3/buy2.png" : "tu3/buy1.png", plate);
+    }
+    out.writePng("tu3/suzi.png", art::digitStrip(19, 24, pal::kGold));
+    out.writePng("tu3/zidansuzi.png", art::digitStrip(19, 24, pal::kWhite));
+    out.writePng("tu3/zidansuzi2.png", art::digitStrip(19, 24, pal::shade(pal::kEnemyRed, 0.3f)));
+    for (int hero = 0; hero < icons::kHeroCount; ++hero) {
+        Canvas badge(40, 40);
+        art::fillCircle(badge, 20, 20, 19, pal::kInk);
+        icons::heroPortrait(badge, hero, 4, 2, 32, 34, false);
+        out.writePng("tu3/type/" + std::to_string(hero) + ".png", badge);
+    }
+}
+
+void writeSaleBoard(ContentWriter& out) {
+    Canvas board(kBoardW, kBoardH);
+    art::plate(board, 0, 0, kBoardW, kBoardH, pal::shade(pal::kEnemyRed, -0.35f), 24, 3);
+    art::rimText(board, "WEEKLY SALE", 0, 6, kBoardW, 40, art::textStyle(28, pal::kGold), 2);
+    out.writePng("tu3/onsale/di.png", board);
+    out.writePng("tu3/onsale/anniu1.png",
+                 art::buttonPicture(134, 40, "BUY NOW", pal::kLeaf, false));
+    out.writePng("tu3/onsale/yihuode.png",
+                 art::labelPlate(134, 40, "OBTAINED", pal::kSlate, pal::kLeaf));
+    out.writePng("tu3/onsale/xianshi.png", art::labelPlate(150, 34, "LIMITED TIME", pal::kEmber));
+    out.writePng("tu3/onsale/jiatui.png", art::labelPlate(150, 34, "RESTOCKED", pal::kTeal));
+    out.writePng("tu3/onsale/onsale.png", art::labelPlate(110, 40, "-20%", pal::kGold, pal::kInk));
+    Canvas strike(80, 12);
+    art::stroke(strike, {4, 9}, {76, 3}, 4, pal::kEnemyRed);
+    out.writePng("tu3/onsale/hua.png", strike);
+    Canvas sticker(60, 60);
+    art::fillStar(sticker, 30, 30, 29, 22, 12, pal::kInk);
+    art::fillStar(sticker, 30, 30, 26, 19, 12, pal::kEnemyRed);
+    art::rimText(sticker, "SALE", 0, 14, 60, 32, art::textStyle(15, pal::kWhite));
+    out.writePng("tu3/onsale/te.png", sticker);
+    out.writePng("tu3/onsale/zhe.png", art::labelPlate(90, 36, "SALE", pal::kEnemyRed, pal::kGold));
+    // The sale card's shimmer: a light running round its border.
+    writeFrames(out, "tu3/onsale/", 9, 219, 128, [](Canvas& c, float t, int) {
+        art::strokeRoundRect(c, 1, 1, w(c) - 2, h(c) - 2, 16, 4, pal::withAlpha(pal::kGold, 160));
+        float perimeter = 2 * (w(c) + h(c)), d = perimeter * t;
+        float x = d < w(c)
+                      ? d
+                      : (d < w(c) + h(c) ? w(c) : (d < 2 * w(c) + h(c) ? 2 * w(c) + h(c) - d : 0));
+        float y = d < w(c)
+                      ? 0
+                      : (d < w(c) + h(c) ? d - w(c) : (d < 2 * w(c) + h(c) ? h(c) : perimeter - d));
+        art::glow(c, x, y, 24, pal::kWhite);
+    });
+    writeFrames(out, "tu3/onsale/waikuang", 6, kBoardW, kBoardH, [](Canvas& c, float, int i) {
+        float pulse = std::sin(art::cycle(i, 6) * kPi);
+        art::strokeRoundRect(c, 2, 2, w(c) - 4, h(c) - 4, 24, 6,
+                             pal::withAlpha(pal::kGold, static_cast<uint8_t>(120 + 135 * pulse)));
+    });
+    // The buy button's shine sweeping over it.
+    writeFrames(out, "tu3/onsale/a", 5, 134, 40, [](Canvas& c, float t, int) {
+        float x = -20 + (w(c) + 40) * t;
+        art::fillPolygon(c, {{x - 10, h(c)}, {x + 6, 0}, {x + 22, 0}, {x + 6, h(c)}},
+                         pal::withAlpha(pal::kWhite, 150));
+    });
+}
+
+}  // namespace
+
+void writeShopPictures(ContentWriter& writer) {
+    writeCommon(writer);
+    writeSaleBoard(writer);
+}
+
+}  // namespace content

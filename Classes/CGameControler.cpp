@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+
 #include "CommonDraw.h"
 #include "GameApp.h"
 #include "GameTables.h"
@@ -9,6 +11,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
 CGameControler* CGameControler::s_pGameControler = nullptr;
@@ -52,6 +55,14 @@ bool IsBossLevel(int level) {
     return LevelKind(level) == kKindBoss;
 }
 
+template <size_t N>
+void ReleaseTextures(eng::Texture* (&textures)[N]) {
+    for (eng::Texture*& texture : textures) {
+        if (texture) texture->release();
+        texture = nullptr;
+    }
+}
+
 }  // namespace
 
 CGameControler* CGameControler::NewGameControler(eng::Scene* scene, int level, int difficult) {
@@ -63,6 +74,12 @@ CGameControler* CGameControler::NewGameControler(eng::Scene* scene, int level, i
 }
 
 CGameControler::~CGameControler() {
+    if (m_pBoxTexture) m_pBoxTexture->release();
+    ReleaseTextures(m_pDropA);
+    ReleaseTextures(m_pDropB);
+    ReleaseTextures(m_pDropHead);
+    ReleaseTextures(m_pHeadBlue);
+    ReleaseTextures(m_pHeadRed);
     if (s_pGameControler == this) s_pGameControler = nullptr;
 }
 
@@ -108,8 +125,21 @@ void CGameControler::Build(eng::Scene* scene, int level, int difficult) {
     m_pHeroHolder->setPosition(0.f, 0.f);
     GetHero()->GetArmature()->setPosition(m_fHeroX, 0.f);
     m_pFront->addChild(m_pHeroHolder, kHeroLayerZ);
-    // The escort's person, the weapon slots and the cached drop and portrait textures come
-    // with the escort, weapon and item set-ups.
+    // The escort's person and the weapon slots come with the escort and weapon set-ups.
+    CacheTextures();
+}
+
+void CGameControler::CacheTextures() {
+    static const char* const kHeadFolders[] = {"Animation/head/", "Animation/head2/",
+                                               "Animation/head3/"};
+    m_pBoxTexture = eng::TextureCache::instance().addImage("Tile/xiangzi.png");
+    if (m_pBoxTexture) m_pBoxTexture->retain();
+    common::AddTextureCacheArray(m_pDropA, "Animation/drops/a", 5);
+    common::AddTextureCacheArray(m_pDropB, "Animation/drops/b", 6);
+    common::AddTextureCacheArray(m_pDropHead, "Animation/drops/tou", 5);
+    std::string folder = kHeadFolders[std::clamp(GameApp::s_HeroType, 0, 2)];
+    common::AddTextureCacheArray(m_pHeadBlue, (folder + "lan").c_str(), 7);
+    common::AddTextureCacheArray(m_pHeadRed, (folder + "hong").c_str(), 4);
 }
 
 void CGameControler::AddBackPicture() {

@@ -9,6 +9,7 @@
 #include "CBackground.h"
 #include "CFlashControl.h"
 #include "CFrontground.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TileMap.h"
@@ -180,6 +181,7 @@ private:
     void PlaceFinishMark();
     bool TouchesIgnored() const;
     void PressButton(int button);
+    void CacheTextures();
     void AddControlButtons();
     void AddWeaponIcons();
     void StartWeaponDrag(int id, const eng::Vec2& point);
@@ -207,6 +209,13 @@ private:
     eng::Node* m_pPauseShade = nullptr;
     eng::Node* m_pExitShade = nullptr;
     eng::Node* m_pExitPanel = nullptr;
+    // Pictures the frame loop makes sprites from, loaded once (each retained, or null).
+    eng::Texture* m_pBoxTexture = nullptr;
+    eng::Texture* m_pDropA[5] = {};
+    eng::Texture* m_pDropB[6] = {};
+    eng::Texture* m_pDropHead[5] = {};
+    eng::Texture* m_pHeadBlue[7] = {};
+    eng::Texture* m_pHeadRed[4] = {};
     eng::Node* m_pKnifeIcon = nullptr;
     eng::Node* m_pGunIcon = nullptr;
     int m_iDragTouch = -1;  // the touch dragging the weapon-change icon

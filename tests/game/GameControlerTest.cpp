@@ -8,6 +8,7 @@
 #include "LevelFixture.h"
 #include "engine/base/Ref.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 #include "keynav/BKeyManage.h"
@@ -85,6 +86,21 @@ TEST_F(GameControlerTest, ControllerGoesWithItsScene) {
     m_scene->removeAllChildren(true);
     eng::AutoreleasePool::instance().drain();
     EXPECT_EQ(CGameControler::GetGameControler(), nullptr);
+}
+
+TEST_F(GameControlerTest, KeepsThePlayPicturesLoadedWhileItLives) {
+    writePicture("Animation/drops/a1.png", 4, 4);
+    writePicture("Animation/head/lan7.png", 4, 4);
+    Start(24);
+    eng::TextureCache& cache = eng::TextureCache::instance();
+    cache.removeUnusedTextures();
+    EXPECT_NE(cache.textureForKey("Animation/drops/a1.png"), nullptr);
+    EXPECT_NE(cache.textureForKey("Animation/head/lan7.png"), nullptr);
+    m_game = eng::RefPtr<CGameControler>();
+    m_scene->removeAllChildren(true);
+    eng::AutoreleasePool::instance().drain();
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.textureForKey("Animation/drops/a1.png"), nullptr);
 }
 
 TEST_F(GameControlerTest, NothingRunsWhileStopped) {

@@ -73,6 +73,8 @@ const KeyTap kPlayKeys[] = {{BKEY_UP, {271.f, 61.f}},   {BKEY_DOWN, {67.f, 61.f}
                             {BKEY_OK, {712.f, 61.f}},   {BKEY_BACK, {777.f, 423.f}}};
 const BkeyCode kAllKeys[] = {BKEY_BACK, BKEY_OK, BKEY_RIGHT, BKEY_LEFT, BKEY_UP, BKEY_DOWN};
 const eng::Vec2 kTitleTap(400.f, 300.f);
+const eng::Vec2 kExitYes(310.f, 156.f);
+const eng::Vec2 kExitNo(488.f, 156.f);
 
 constexpr float kJumpSpeed = 32.f;
 constexpr int kJumpHold = 20;
@@ -176,11 +178,9 @@ void CGameControler::initKey(int state) {
     } else if (state == kKeyTitle) {
         for (BkeyCode key : kAllKeys) addKeyControl(key, kTitleTap);
     } else if (state == kKeyExit) {
-        // Left and right choose, OK answers, Back says no.
-        addKeyControl(BKEY_LEFT, eng::Vec2(310.f, 156.f));
-        addKeyControl(BKEY_OK, eng::Vec2(310.f, 156.f));
-        addKeyControl(BKEY_RIGHT, eng::Vec2(488.f, 156.f));
-        addKeyControl(BKEY_BACK, eng::Vec2(488.f, 156.f));
+        // OK answers yes, as the focus starts there; Back answers no.
+        addKeyControl(BKEY_OK, kExitYes);
+        addKeyControl(BKEY_BACK, kExitNo);
     }
     // The panels' focus grids come with their panels.
 }

@@ -320,4 +320,26 @@ TEST_F(GameControlerTest, BackAsksToLeaveOnlyInTheTutorial) {
     EXPECT_EQ(game->m_iTimeFrames, frames + 3);
 }
 
+TEST_F(GameControlerTest, BackAnswersNoToTheExitQuestion) {
+    writePicture("tu7/exit/tuichu.png", 430, 276);
+    for (const char* button : {"shi", "shi2", "fou", "fou2"})
+        writePicture(std::string("tu7/exit/") + button + ".png", 120, 54);
+    writeAsset("Tile/yindao.tmx", FlatMap(100));
+    BKeyManage manager;
+    manager.init(nullptr);
+    CGameControler* game = Start(-2);
+    game->GameLoadingSecond();
+    game->GameStart();
+    Frames(1);
+    game->keyBackClicked();
+    ASSERT_TRUE(game->m_bExitAsked);
+    manager.KeyToTouth(BKEY_LEFT, true);  // a direction key does not answer
+    manager.KeyToTouth(BKEY_LEFT, false);
+    EXPECT_TRUE(game->m_bExitAsked);
+    manager.KeyToTouth(BKEY_BACK, true);
+    manager.KeyToTouth(BKEY_BACK, false);
+    EXPECT_FALSE(game->m_bExitAsked);
+    EXPECT_FALSE(eng::Director::instance().isEnding());
+}
+
 }  // namespace

@@ -254,6 +254,7 @@ void CGameControler::GameStart() {
         addChild(hit, kHitOverlayZ);
     }
     setTouchEnabled(true);
+    setKeypadEnabled(true);
     initKey(kKeyPlay);
     SetLocation();
 }

@@ -142,9 +142,10 @@ Options:
   --strict-assets    Any file the game cannot open fails the run: it exits with status 1
                      and lists the missing files.
   --level L          Start level L directly (-2 the tutorial, 0-35, or 49-60), as the game's
-                     own level start does. (This build has no levels yet: the run stops
-                     with an error.)
-  --hero H           The hero type for --level (0, 1 or 2).
+                     own level start does: the level is built on frame 1, loaded on frame 2
+                     and starts on frame 3 (levels 0-29 drop the hero in first and start
+                     140 frames later).
+  --hero H           The hero type for --level (0, 1 or 2); default the saved one.
 
 Script (--script): one line per event, '#' starts a comment, blank lines are ignored.
   at FRAME press KEY     a remote key goes down

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CGameControler.h"
 #include "WhiteScreen.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/View.h"
 #include "host/EngineDemo.h"
 #include "host/HeadlessRunner.h"
+#include "host/LevelStart.h"
 #include "host/Options.h"
 #include "host/RecordState.h"
 #include "host/SceneNames.h"
@@ -52,6 +54,7 @@ void registerGameSceneNames() {
     SceneNames& names = SceneNames::instance();
     names.addClass<logo>("logo");
     names.addClass<WhiteScreen>("WhiteScreen");
+    names.addClass<CGameControler>("CGameControler");
 }
 
 bool isFolder(const std::string& path) {
@@ -94,6 +97,7 @@ void startDemo() {
 // view's size in pixels (the window's, or the design size headless) launches the application.
 void startGame(const Options& options) {
     registerRecordState();
+    registerLevelState();
     registerGameSceneNames();
     if (options.demo) {
         startDemo();
@@ -102,6 +106,7 @@ void startGame(const Options& options) {
     eng::Size view = eng::Director::instance().getOpenGLView().getFrameSize();
     Java_org_quillborn_lib_QuillbornRenderer_nativeInit(nullptr, nullptr, int(view.width),
                                                         int(view.height));
+    if (options.level) startLevel(*options.level, options.hero.value_or(-1));
 }
 
 void stopGame() {
@@ -185,11 +190,6 @@ int runProgram(int argc, char** argv) {
     if (std::optional<std::string> error = configureEngine(options, argv[0])) {
         complain(*error);
         return kExitUsage;
-    }
-    if (options.level) {
-        complain("levels are not available yet: --level " + std::to_string(*options.level) +
-                 " cannot start");
-        return kExitRunFailed;
     }
     return options.headless ? runHeadless(options, std::move(script)) : runWindow(options);
 }

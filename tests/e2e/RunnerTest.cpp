@@ -202,8 +202,6 @@ TEST_F(Runner, BadCommandLinesFailWithAReason) {
         {{"--headless", "--clock", "noon"}, 2, "YYYY-MM-DD HH:MM"},
         {{"--headless", "--frames", "ten"}, 2, "--frames"},
         {{"--headless", "--assets", "/nonexistent/pack"}, 2, "--assets"},
-        {{"--headless", "--level", "3"}, 1, "levels are not available yet"},
-        {{"--headless", "--level", "3", "--hero", "1"}, 1, "levels are not available yet"},
         {{"--headless", "--level", "40"}, 2, "--level"},
         {{"--headless", "--hero", "1"}, 2, "--hero needs --level"},
         {{"--nonsense"}, 2, "--nonsense"},

@@ -1,0 +1,225 @@
+// The gameplay controller of a level: builds the level's map, background and hero into the
+// level scene, runs the frame loop, and holds the hero's state that input sets and the motion
+// step applies. One exists while a level runs, reached through GetGameControler().
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "CBackground.h"
+#include "CFlashControl.h"
+#include "CFrontground.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TileMap.h"
+#include "keynav/UseKeyBase.h"
+
+class CGameControler : public eng::Layer, public UseKeyBase {
+public:
+    static constexpr int kKeySlots = 9;
+    static constexpr int kKeyLeft = 0;
+    static constexpr int kKeyRight = 1;
+    static constexpr int kKeyAttack = 2;
+    static constexpr int kKeyJump = 3;
+    static constexpr int kKeyGrenade = 6;
+    static constexpr float kHeroHeight = 88.f;
+    // Key set-ups.
+    static constexpr int kKeyPlay = 101;
+    static constexpr int kKeyTitle = 112;
+    static constexpr int kKeyExit = 113;
+
+    static CGameControler* NewGameControler(eng::Scene* scene, int level, int difficult);
+    static CGameControler* GetGameControler() { return s_pGameControler; }
+    ~CGameControler() override;
+
+    // Level start, in the loading screen's order.
+    void GameLoadingSecond();
+    void GameStart();
+    void HeroStart();
+    void TimerStart(float dt);
+    void Timer(float dt);
+    void update(float dt) override;
+
+    // Map sections.
+    bool SwitchMapStart();
+    void SwitchMap();
+    void SwitchMapEnd();
+
+    // Hero motion, collision and camera.
+    void HeroFall();      // gravity, head bump and landing
+    void ReadMoveKeys();  // the held direction keys set the walk
+    void HeroMove();      // aim point, vertical move, knock-back, horizontal move
+    void SetLocation();   // places the hero, the map and the background
+    void ShakeWindow();
+    bool CheckInWall(float x, float y, float halfWidth, float height);
+    bool CheckCrash(float x, float& y, float halfWidth, float height, float lift, bool blocking);
+    bool RectInRect(float a, float b, float c, float d) const;
+    bool RectInRectForJump(float a, float b, float c, float d) const;
+    void HeroAim();
+    void HeroAction();
+
+    // Pause and the exit question.
+    void PauseGame(int);
+    void keyBackClicked() override;
+    void OnExitGame(eng::Ref* sender);
+    void ExitYes(eng::Ref* sender);
+    void ExitNo(eng::Ref* sender);
+
+    // Hero control.
+    void initKey(int state);
+    void onTouchesBegan(const std::vector<eng::Touch*>& touches) override;
+    void onTouchesMoved(const std::vector<eng::Touch*>& touches) override;
+    void onTouchesEnded(const std::vector<eng::Touch*>& touches) override;
+    void onTouchesCancelled(const std::vector<eng::Touch*>& touches) override;
+    void ccTouchesBegan(const std::vector<eng::Touch*>& touches);
+    void ccTouchesMoved(const std::vector<eng::Touch*>& touches);
+    void ccTouchesEnded(const std::vector<eng::Touch*>& touches);
+    void onTouchFighter(int);
+    void onTouchMoveLeft();
+    void onTouchMoveRight();
+    void onTouchJump();
+    void MoveCheck(int dir, int value);
+    void MoveCheckInJump(int dir, int value);
+    void ReleaseDirections();
+    // The pressed or normal picture of each button from the key state, while standing.
+    void ButtonPressCheck();
+
+    CFrontground* GetFront() const { return m_pFront; }
+    CBackground* GetBack() const { return m_pBack; }
+    CHero* GetHero() const { return m_pHeroHolder->GetHero(); }
+
+    // General state.
+    int m_iLevel = 0;
+    int m_iDifficult = 0;
+    int m_iLevelKind = 0;
+    int m_iMapScreens = 0;
+    int m_iSectionCount = 0;
+    int m_iSectionIndex = 0;
+    int m_iScrollLimitX = 0;
+    bool m_bStopped = true;
+    bool m_bExitAsked = false;
+    bool m_bWalkOut = false;
+    bool m_bInBossArena = false;
+    bool m_bCameraToArena = false;
+    bool m_bWon = false;
+    bool m_bHeroDead = false;
+    bool m_bBossBoxPhase = false;
+    int m_iWinCountdown = 0;
+    int m_iTimeFrames = 0;
+    int m_iTimeBlocks = 0;
+    float m_fAttackHoldTime = 0.f;
+    float m_fFrameTime = 0.f;
+
+    // Hero state.
+    float m_fHeroX = 0.f;
+    float m_fHeroY = 0.f;
+    float m_fHeroScreenX = 0.f;
+    float m_fFacing = 1.f;
+    float m_fMoveSpeedX = 0.f;
+    float m_fFallSpeed = 0.f;
+    int m_iJumpCount = 0;
+    int m_iMaxJumps = 2;
+    float m_fThirdJumpSpeed = 14.1f;
+    float m_fWalkSpeed = 4.3f;
+    int m_iFloorY = 0;
+    float m_fLimitX = -1.f;
+    float m_fSafeX = 0.f;
+    float m_fSafeY = 0.f;
+    int m_iShakeFrames = 0;
+    int m_iStunFrames = 0;
+    int m_iFrozenFrames = 0;
+    int m_iTrappedFrames = 0;
+    int m_iGrenadeThrow = 0;
+    int m_iSlopeState = 0;
+    int m_iKeyState[kKeySlots] = {};
+    bool m_bLastDirRight = true;
+    int m_iMotionState = 0;
+    bool m_bStanding = false;
+    bool m_bFalling = false;
+    bool m_bRedressPending = false;
+    bool m_bOnPlatform = false;   // this frame, on a type-19 platform
+    bool m_bTouchObject = false;  // this frame, touching a map object
+    bool m_bMoveOnScreen = false;
+    int m_iWeaponSlot = 0;    // 0 the knife, 1 and 2 the gun
+    int m_iFireCooldown = 0;  // of the weapon in hand
+    int m_iFireInterval = 0;  // of the weapon in hand
+    bool m_bAttackHeld = false;
+    bool m_bFlameOn = false;
+    // Knife poses 1-7 and the gun poses, as animation numbers; set with the weapons.
+    int m_iKnifeAnim[7] = {};
+    int m_iGunPoseAnim[2] = {};
+    float m_fAimX = 0.f;
+    float m_fAimY = 0.f;
+    bool m_bNpcTalkStarted = false;
+    int m_iMonsterSet[3] = {};  // the monster sets drawn for levels 49 and above
+
+private:
+    CGameControler() = default;
+    void Build(eng::Scene* scene, int level, int difficult);
+    void AddBackPicture();
+    eng::Layer* AddDesignLayer(eng::Node* content, int zOrder);
+    void LoadDecoration(const std::string& path);
+    void LandingEffect(const char* prefix, int frames, const eng::Size& size,
+                       const eng::Vec2& anchor);
+    void RememberSafePosition();
+    bool HeadBump();
+    bool AboveHead(float bottom) const;
+    void KnifeAction(bool dirHeld);
+    void GunFiringAction(bool dirHeld);
+    void GunIdleAction(bool dirHeld);
+    void Redress();
+    void ApplyRedress();
+    float Scale() const;
+    void DrawMonsterSets();
+    void CameraToArena();
+    void WalkOut();
+    void CountPlayTime();
+    void ThrowOrWalk();
+    void TintHero();
+    void AddFinishMark();
+    void PlaceFinishMark();
+    bool TouchesIgnored() const;
+    void PressButton(int button);
+    void CacheTextures();
+    void AddControlButtons();
+    void AddWeaponIcons();
+    void StartWeaponDrag(int id, const eng::Vec2& point);
+    void MoveWeaponDrag(int id, const eng::Vec2& point);
+    void EndWeaponDrag(int id);
+    void AddSkillGauge(eng::Node* button);
+
+    static CGameControler* s_pGameControler;
+
+    eng::Scene* m_pScene = nullptr;
+    CFrontground* m_pFront = nullptr;
+    CBackground* m_pBack = nullptr;
+    CFlashControl* m_pHeroHolder = nullptr;
+    eng::Layer* m_pBackPictureLayer = nullptr;
+    eng::Sprite* m_pBackPicture = nullptr;
+    eng::TileMap* m_pDecor = nullptr;
+    eng::Sprite* m_pWinMark = nullptr;
+    eng::Node* m_pSwitchShade = nullptr;
+    eng::Node* m_pSwitchPicture = nullptr;
+    bool m_bSwitching = false;
+    bool m_bDropLanded = false;
+    float m_fMapWidth = 0.f;
+    float m_fShakeOffset = 0.f;
+    bool m_bHeadTest = false;  // the box tests see ceilings while the hero rises
+    eng::Node* m_pPauseShade = nullptr;
+    eng::Node* m_pExitShade = nullptr;
+    eng::Node* m_pExitPanel = nullptr;
+    // Pictures the frame loop makes sprites from, loaded once (each retained, or null).
+    eng::Texture* m_pBoxTexture = nullptr;
+    eng::Texture* m_pDropA[5] = {};
+    eng::Texture* m_pDropB[6] = {};
+    eng::Texture* m_pDropHead[5] = {};
+    eng::Texture* m_pHeadBlue[7] = {};
+    eng::Texture* m_pHeadRed[4] = {};
+    eng::Node* m_pKnifeIcon = nullptr;
+    eng::Node* m_pGunIcon = nullptr;
+    int m_iDragTouch = -1;  // the touch dragging the weapon-change icon
+    eng::Vec2 m_DragPoint;
+    std::set<int> m_TouchIds;          // touches on the screen
+    std::map<int, int> m_TouchButton;  // touch id -> button it holds
+};

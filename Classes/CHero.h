@@ -1,0 +1,61 @@
+// The hero on the map: its armature (with the weapon displays on the arm and knife bones), the
+// muzzle-flash armature, the animation it plays and the aim angle, and the monster armatures
+// that are paused and resumed with it.
+#pragma once
+
+#include <vector>
+
+#include "engine/armature/Armature.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Layer.h"
+
+class CHero : public eng::Layer {
+public:
+    // Registers the armature files of `heroType` and builds the hero on `map`.
+    static CHero* Create(int heroType, eng::Node* map);
+    ~CHero() override;
+
+    void ChangeWeapon(int weapon);
+    // Plays armature animation n - 1 over `frames` frames (40 when 0); n 0 or the current one
+    // does nothing.
+    void RunAction(int n, int frames);
+    // Forgets the current animation so that the next RunAction restarts it.
+    void ResetAction() { m_iAction = 0; }
+    // Turns the aiming bones; the muzzle flash is placed by the weapon set-up.
+    void HeroAim(float degrees, float facing);
+    void PauseHero();
+    void ResumeHero();
+    void PauseMonster();
+    void ResumeMonster();
+    void PauseAction();
+    void ResumeAction();
+    void SetMonster(eng::Armature* monster);
+    void RemoveMonster(eng::Armature* monster);
+    void ClearMonster(bool remove);
+    int MonsterCount() const { return int(m_Monsters.size()); }
+    // Stops and takes both armatures off the map (map switch).
+    void RemoveHero();
+    // Builds both armatures again on a new map.
+    void CreateHero(eng::Node* map);
+
+    eng::Armature* GetArmature() const { return m_pArmature.get(); }
+    eng::Armature* GetFire() const { return m_pFire.get(); }
+    int GetAction() const { return m_iAction; }
+    float GetRotation() const { return m_fRotation; }
+
+private:
+    explicit CHero(int heroType) : m_iHeroType(heroType) {}
+    void RegisterFiles();
+    // The named armature, or an empty one (logged) when its files are missing, so that the
+    // level still runs with an invisible hero.
+    static eng::Armature* MakeArmature(const char* name);
+    void DressWeapons();
+
+    int m_iHeroType;
+    eng::RefPtr<eng::Armature> m_pArmature;
+    eng::RefPtr<eng::Armature> m_pFire;
+    int m_iAction = 0;
+    float m_fRotation = 0.f;
+    std::vector<eng::RefPtr<eng::Armature>> m_Monsters;
+    std::vector<eng::RefPtr<eng::Armature>> m_Monsters2;
+};

@@ -1,0 +1,84 @@
+#include "host/LevelStart.h"
+
+#include "CGameControler.h"
+#include "GameApp.h"
+#include "engine/scene/Layer.h"
+#include "host/StateProviders.h"
+
+namespace host {
+
+namespace {
+
+constexpr int kLastDropInLevel = 29;
+// The start banner shows for two seconds while the hero drops in.
+constexpr int kBannerFrames = 140;
+const char* const kStartKey = "levelStart";
+
+void fillController(Json::Value& c) {
+    CGameControler* g = CGameControler::GetGameControler();
+    if (!g) return;
+    c["m_iLevel"] = g->m_iLevel;
+    c["m_iLevelKind"] = g->m_iLevelKind;
+    c["m_iSectionCount"] = g->m_iSectionCount;
+    c["m_iSectionIndex"] = g->m_iSectionIndex;
+    c["m_iMapScreens"] = g->m_iMapScreens;
+    c["m_iScrollLimitX"] = g->m_iScrollLimitX;
+    c["m_fHeroX"] = g->m_fHeroX;
+    c["m_fHeroY"] = g->m_fHeroY;
+    c["m_fHeroScreenX"] = g->m_fHeroScreenX;
+    c["m_fFacing"] = g->m_fFacing;
+    c["m_fFallSpeed"] = g->m_fFallSpeed;
+    c["m_iJumpCount"] = g->m_iJumpCount;
+    c["m_fSafeX"] = g->m_fSafeX;
+    c["m_fSafeY"] = g->m_fSafeY;
+    c["m_iGrenadeThrow"] = g->m_iGrenadeThrow;
+    c["m_iTimeFrames"] = g->m_iTimeFrames;
+    c["m_iTimeBlocks"] = g->m_iTimeBlocks;
+    c["m_bStopped"] = g->m_bStopped;
+    c["m_bExitAsked"] = g->m_bExitAsked;
+    c["m_bWon"] = g->m_bWon;
+    c["m_bHeroDead"] = g->m_bHeroDead;
+    c["mapX"] = g->GetFront()->getPositionX();
+    c["mapY"] = g->GetFront()->getPositionY();
+    c["backX"] = g->GetBack()->getPositionX();
+    Json::Value keys(Json::arrayValue);
+    for (int k : g->m_iKeyState) keys.append(k);
+    c["m_iKeyState"] = keys;
+}
+
+}  // namespace
+
+void registerLevelState() {
+    StateProviders::instance().add("controller", fillController);
+}
+
+void startLevel(int level, int heroType) {
+    GameApp::LoadAll();
+    if (heroType >= 0) GameApp::s_HeroType = heroType;
+    eng::Scene* scene = eng::Scene::create();
+    eng::Layer* loading = eng::Layer::create();
+    scene->addChild(loading, 100);
+    auto frame = std::make_shared<int>(0);
+    loading->schedule(
+        [scene, loading, level, frame](float) {
+            int n = ++*frame;
+            CGameControler* game = CGameControler::GetGameControler();
+            if (n == 1) {
+                CGameControler::NewGameControler(scene, level, 0);
+            } else if (n == 2 && game) {
+                game->GameLoadingSecond();
+            } else if (n == 3 && game) {
+                bool dropIn = level >= 0 && level <= kLastDropInLevel;
+                if (dropIn) game->HeroStart();
+                if (!dropIn) game->GameStart();
+                if (!dropIn) loading->unschedule(kStartKey);
+            } else if (n == 3 + kBannerFrames && game) {
+                game->GameStart();
+                loading->unschedule(kStartKey);
+            }
+        },
+        kStartKey);
+    GameApp::ChangeScene(scene);
+}
+
+}  // namespace host

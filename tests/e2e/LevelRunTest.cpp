@@ -1,0 +1,94 @@
+// Levels started by the runner (--level, --hero) and driven with remote keys: the state files
+// follow the hero and the camera.
+#include <gtest/gtest.h>
+
+#include "E2eSupport.h"
+
+namespace {
+
+using e2e::TempFolder;
+
+class LevelRun : public ::testing::Test {
+protected:
+    // Runs a kept script on a level; the states are read back by name.
+    void run(const std::string& script, int level, int hero) {
+        std::vector<std::string> args = {"--headless",
+                                         "--level",
+                                         std::to_string(level),
+                                         "--hero",
+                                         std::to_string(hero),
+                                         "--script",
+                                         std::string(QB_TEST_DATA_DIR) + "/e2e/scripts/" + script,
+                                         "--out",
+                                         folder / "out",
+                                         "--save-dir",
+                                         folder / "save",
+                                         "--assets",
+                                         QB_ASSETS_DIR};
+        e2e::Result r = e2e::run(args, folder);
+        ASSERT_EQ(r.status, 0) << r.err;
+    }
+    Json::Value controller(const std::string& state) {
+        Json::Value value = e2e::readJson(std::string(folder / "out") + "/" + state + ".json");
+        EXPECT_EQ(value["scene"].asString(), "CGameControler") << state;
+        return value["controller"];
+    }
+    float x(const std::string& state) { return controller(state)["m_fHeroX"].asFloat(); }
+    float y(const std::string& state) { return controller(state)["m_fHeroY"].asFloat(); }
+    float cameraLeft(const std::string& state) {
+        Json::Value c = controller(state);
+        return c["m_fHeroX"].asFloat() - c["m_fHeroScreenX"].asFloat();
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(LevelRun, LevelZeroWalksJumpsAndLands) {
+    run("level0_walk.txt", 0, 0);
+    Json::Value loaded = controller("loaded");
+    EXPECT_EQ(loaded["m_iLevel"].asInt(), 0);
+    EXPECT_EQ(loaded["m_iLevelKind"].asInt(), 0);
+    EXPECT_EQ(loaded["m_iSectionCount"].asInt(), 3);
+    EXPECT_EQ(loaded["m_iSectionIndex"].asInt(), 0);
+    EXPECT_TRUE(loaded["m_bStopped"].asBool());
+    EXPECT_FALSE(controller("start")["m_bStopped"].asBool());
+
+    float ground = y("start");
+    EXPECT_LT(x("start"), x("walk1"));
+    EXPECT_LT(x("walk1"), x("walk2"));
+    // Past the screen's middle the map scrolls under the hero.
+    EXPECT_LT(cameraLeft("walk1"), cameraLeft("walk2"));
+    EXPECT_NEAR(controller("walk2")["m_fHeroScreenX"].asFloat(), 400.f, 6.5f);
+    EXPECT_FLOAT_EQ(controller("walk2")["mapX"].asFloat(), -cameraLeft("walk2"));
+
+    EXPECT_FLOAT_EQ(y("stand"), ground);
+    EXPECT_GT(y("rise1"), ground + 50.f);
+    EXPECT_EQ(controller("rise2")["m_iJumpCount"].asInt(), 2);
+    EXPECT_GT(y("rise2"), y("rise1"));
+    EXPECT_FLOAT_EQ(y("land"), ground);
+    EXPECT_EQ(controller("land")["m_iJumpCount"].asInt(), 0);
+    EXPECT_LT(x("back"), x("land"));
+    EXPECT_EQ(controller("back")["m_fFacing"].asFloat(), -1.f);
+}
+
+TEST_F(LevelRun, TutorialWalksJumpsAndLands) {
+    run("tutorial_walk.txt", -2, 1);
+    Json::Value loaded = controller("loaded");
+    EXPECT_EQ(loaded["m_iLevel"].asInt(), -2);
+    EXPECT_EQ(loaded["m_iLevelKind"].asInt(), 6);
+    EXPECT_EQ(loaded["m_iSectionCount"].asInt(), 1);
+
+    float ground = y("start");
+    EXPECT_LT(x("start"), x("walk1"));
+    EXPECT_LT(x("walk1"), x("walk2"));
+    EXPECT_LT(cameraLeft("walk1"), cameraLeft("walk2"));
+    EXPECT_FLOAT_EQ(y("stand"), ground);
+    EXPECT_GT(y("rise1"), ground + 50.f);
+    // It comes down on whatever lies under it then.
+    Json::Value land = controller("land");
+    EXPECT_EQ(land["m_iJumpCount"].asInt(), 0);
+    EXPECT_EQ(land["m_fFallSpeed"].asFloat(), 0.f);
+    EXPECT_LT(land["m_fHeroY"].asFloat(), y("rise1"));
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+// An asset folder of its own for level tests: the hand-made maps of fixtures/level copied in,
+// plus plain pictures of chosen sizes written on demand.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace leveltest {
+
+class LevelAssetsTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    void writePicture(const std::string& path, int width, int height);
+    void copyAsset(const std::string& from, const std::string& to);
+    void writeAsset(const std::string& path, const std::string& text);
+
+    std::string m_folder;
+
+private:
+    std::string m_previousRoot;
+};
+
+}  // namespace leveltest

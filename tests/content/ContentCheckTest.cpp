@@ -1,5 +1,6 @@
 // Every file name the game's code spells out must be in the generated pack: literal paths as
-// they stand, and printf-style patterns ("MS/Music/level%d/%d.mp3") by at least one file.
+// they stand (or as sprite-sheet frames), and printf-style patterns ("MS/Music/level%d/%d.mp3")
+// by at least one file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/formats/PlistReader.h"
 
 namespace {
 
@@ -24,10 +27,11 @@ std::string readWhole(const fs::path& path) {
     return text.str();
 }
 
-// Quoted names with a content file ending, from every source file of the game.
+// Quoted names with a content file ending, from every source file of the game; a quoted end
+// appended to a name built in code ("prefix" + "1.png") is not a name of its own.
 std::set<std::string> namesInGameCode() {
     const fs::path root = fs::path(QB_TEST_DATA_DIR).parent_path();
-    const std::regex literal(R"re("([\w./%-]+\.(png|plist|json|tmx|mp3|ccbi|xml))")re");
+    const std::regex literal(R"re((\+\s*)?"([\w./%-]+\.(png|plist|json|tmx|mp3|ccbi|xml))")re");
     std::set<std::string> names;
     for (const char* folder : {"Classes", "jni"}) {
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
@@ -35,11 +39,25 @@ std::set<std::string> namesInGameCode() {
             if (ext != ".cpp" && ext != ".h") continue;
             std::string text = readWhole(entry.path());
             for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
-                if (!kNotContent.count((*it)[1])) names.insert((*it)[1]);
+                if ((*it)[1].matched || kNotContent.count((*it)[2])) continue;
+                names.insert((*it)[2]);
             }
         }
     }
     return names;
+}
+
+// The frame names of every sprite sheet in the pack: the game names frames like files.
+std::set<std::string> sheetFrames(const std::vector<std::string>& files) {
+    std::set<std::string> frames;
+    for (const std::string& file : files) {
+        if (fs::path(file).extension() != ".plist") continue;
+        eng::ValueMap plist = eng::readPlistText(readWhole(fs::path(QB_ASSETS_DIR) / file), file);
+        for (const auto& [name, frame] : eng::valueAt(plist, "frames").asValueMap()) {
+            frames.insert(name);
+        }
+    }
+    return frames;
 }
 
 // Every file of the pack by its path under the pack's root.
@@ -71,10 +89,11 @@ std::regex patternOf(const std::string& name) {
 TEST(ContentCheck, EveryFileTheGameNamesIsInThePack) {
     std::vector<std::string> files = packFiles();
     std::set<std::string> present(files.begin(), files.end());
+    std::set<std::string> frames = sheetFrames(files);
     std::vector<std::string> missing;
     for (const std::string& name : namesInGameCode()) {
         if (name.find('%') == std::string::npos) {
-            if (!present.count(name)) missing.push_back(name);
+            if (!present.count(name) && !frames.count(name)) missing.push_back(name);
             continue;
         }
         std::regex pattern = patternOf(name);

@@ -88,15 +88,15 @@ Json::Value ArmatureBuilder::boneJson(const BoneBuilder& bone) const {
     if (bone.zOrder() != 0) out["z"] = bone.zOrder();
     if (!bone.displays().empty()) {
         Json::Value& displays = out["displays"] = Json::Value(Json::arrayValue);
-        for (const DisplaySpec& spec : bone.displays()) {
+        for (const DisplaySpec& desc : bone.displays()) {
             Json::Value display(Json::objectValue);
-            display["frame"] = spec.frame;
-            put(display, "x", spec.x, 0.f);
-            put(display, "y", spec.y, 0.f);
-            put(display, "rotation", spec.rotation, 0.f);
-            put(display, "scaleX", spec.scaleX, 1.f);
-            put(display, "scaleY", spec.scaleY, 1.f);
-            eng::Vec2 anchor = bone.frames().holder(spec.frame).anchor(spec.frame);
+            display["frame"] = desc.frame;
+            put(display, "x", desc.x, 0.f);
+            put(display, "y", desc.y, 0.f);
+            put(display, "rotation", desc.rotation, 0.f);
+            put(display, "scaleX", desc.scaleX, 1.f);
+            put(display, "scaleY", desc.scaleY, 1.f);
+            eng::Vec2 anchor = bone.frames().holder(desc.frame).anchor(desc.frame);
             display["anchorX"] = rounded(anchor.x);
             display["anchorY"] = rounded(anchor.y);
             displays.append(display);

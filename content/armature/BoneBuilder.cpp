@@ -52,11 +52,11 @@ BoneBuilder& BoneBuilder::display(const DisplaySpec& display) {
 }
 
 BoneBuilder& BoneBuilder::display(const std::string& frame, float x, float y) {
-    DisplaySpec spec;
-    spec.frame = frame;
-    spec.x = x;
-    spec.y = y;
-    return display(spec);
+    DisplaySpec desc;
+    desc.frame = frame;
+    desc.x = x;
+    desc.y = y;
+    return display(desc);
 }
 
 BoneBuilder& BoneBuilder::shows(int index) {

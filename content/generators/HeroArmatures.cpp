@@ -139,8 +139,8 @@ Vec2 turnedClockwise(Vec2 v, float degrees) {
 // near or too far for that moves the gun along instead: a launcher rests on the shoulder.
 DisplaySpec gunDisplay(const HumanRig& rig, size_t index, Vec2 muzzle) {
     constexpr float kMinScale = 0.8f, kMaxScale = 1.3f, kMaxTurn = 25.f;
-    DisplaySpec spec;
-    spec.frame = gear::kGunFrames[index];
+    DisplaySpec desc;
+    desc.frame = gear::kGunFrames[index];
     Vec2 grip(rig.armLength() / kGameBoneScale, 0);
     Vec2 shoulder = rig.frontShoulder() + Vec2(0, rig.hipHeight());
     Vec2 picture = gear::kGunMuzzles[index];
@@ -148,12 +148,12 @@ DisplaySpec gunDisplay(const HumanRig& rig, size_t index, Vec2 muzzle) {
     Vec2 wanted = turnedClockwise(target - shoulder, -rig.armRest()) * (1.f / kGameBoneScale);
     Vec2 reach = wanted - grip;
     float turn = (std::atan2(picture.y, picture.x) - std::atan2(reach.y, reach.x)) * 180.f / kPi;
-    spec.rotation = std::clamp(turn, -kMaxTurn, kMaxTurn);
-    spec.scaleX = spec.scaleY = std::clamp(reach.length() / picture.length(), kMinScale, kMaxScale);
-    Vec2 end = turnedClockwise(picture * spec.scaleX, spec.rotation);
-    spec.x = wanted.x - end.x;
-    spec.y = wanted.y - end.y;
-    return spec;
+    desc.rotation = std::clamp(turn, -kMaxTurn, kMaxTurn);
+    desc.scaleX = desc.scaleY = std::clamp(reach.length() / picture.length(), kMinScale, kMaxScale);
+    Vec2 end = turnedClockwise(picture * desc.scaleX, desc.rotation);
+    desc.x = wanted.x - end.x;
+    desc.y = wanted.y - end.y;
+    return desc;
 }
 
 FramePicture grenade(Color4B body) {
@@ -550,8 +550,8 @@ void writeHero(ContentWriter& writer, const HeroSpec& hero) {
 
     Stances stances = stancesOf(rig);
     std::vector<AnimationSpec> animations = heroAnimations(rig, stances, hero.bot);
-    for (const AnimationSpec& spec : animations)
-        spec.build(armature.animation(spec.name, spec.duration, spec.loop));
+    for (const AnimationSpec& desc : animations)
+        desc.build(armature.animation(desc.name, desc.duration, desc.loop));
     if (armature.animationCount() != kHeroAnimations)
         throw std::logic_error(hero.file + " needs " + std::to_string(kHeroAnimations) +
                                " animations");

@@ -387,36 +387,36 @@ bool loops(Move move) {
            move == Move::RageWalk;
 }
 
-void writeSoldier(ContentWriter& writer, const SoldierSpec& spec) {
+void writeSoldier(ContentWriter& writer, const SoldierSpec& desc) {
     FrameSet frames;
-    ArmatureBuilder armature(spec.armature, {&frames});
+    ArmatureBuilder armature(desc.armature, {&frames});
     std::vector<Tint> tints{Tint::Hurt, Tint::Pale};
-    for (const auto& [name, move] : spec.animations) {
+    for (const auto& [name, move] : desc.animations) {
         if (move == Move::RageWalk) tints.push_back(Tint::Rage);
     }
-    HumanRig rig(armature, frames, spec.look, HumanBoneNames(), tints);
-    std::string prefix = spec.look.prefix;
-    frames.add(prefix + "_wuqi.png", spec.weapon().render());
+    HumanRig rig(armature, frames, desc.look, HumanBoneNames(), tints);
+    std::string prefix = desc.look.prefix;
+    frames.add(prefix + "_wuqi.png", desc.weapon().render());
     rig.addHandProp("wuqi", true, 0, kZWeapon, PropRole::Blade).display(prefix + "_wuqi.png");
     HumanPose stance = withLegs(HumanPose(), -6, 4, 8, 6);
     stance.frontArm = 65;
     stance.frontProp = -70;
     stance.backArm = 85;
-    if (spec.kind == kRiflemanKind) {
+    if (desc.kind == kRiflemanKind) {
         stance.frontArm = 10;
         stance.frontProp = 0;
         stance.backArm = 20;
     }
-    if (spec.offhand) {
-        frames.add(prefix + "_fushou.png", spec.offhand().render());
+    if (desc.offhand) {
+        frames.add(prefix + "_fushou.png", desc.offhand().render());
         rig.addHandProp("fushou", false, 0, kZOffhand, PropRole::Offhand)
             .display(prefix + "_fushou.png");
         stance.offhand = true;
         stance.backProp = -70;
     }
-    for (const auto& [name, move] : spec.animations)
+    for (const auto& [name, move] : desc.animations)
         buildMove(rig, armature.animation(name, durationOf(move), loops(move)), move, stance);
-    writeArmatureSet(writer, "Monster/" + spec.sheet, frames, "Monster/" + spec.armature + ".json",
+    writeArmatureSet(writer, "Monster/" + desc.sheet, frames, "Monster/" + desc.armature + ".json",
                      {&armature});
 }
 
@@ -647,7 +647,7 @@ void writeBird(ContentWriter& writer) {
 }  // namespace
 
 void writeMonsterArmatures(ContentWriter& writer) {
-    for (const SoldierSpec& spec : soldiers()) writeSoldier(writer, spec);
+    for (const SoldierSpec& desc : soldiers()) writeSoldier(writer, desc);
     writeBird(writer);
     writeDog(writer);
 }

@@ -7,6 +7,7 @@
 
 #include "CGameControler.h"
 #include "CommonDraw.h"
+#include "GameApp.h"
 #include "LevelTables.h"
 #include "engine/base/Value.h"
 #include "engine/scene/Director.h"
@@ -340,5 +341,6 @@ void CGameControler::HeroAim() {
     float dx = m_fAimX - m_fHeroX;
     float angle = dx != 0.f ? std::atan((m_fAimY - m_fHeroY) / dx) : 0.f;
     constexpr float kRadiansPerDegree = 0.0174532925f;
-    GetHero()->HeroAim(angle / kRadiansPerDegree, m_fFacing);
+    GetHero()->HeroAim(angle / kRadiansPerDegree, m_fFacing, GameApp::s_WeaponUse[1],
+                       m_iJumpCount != 0);
 }

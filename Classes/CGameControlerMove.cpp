@@ -44,6 +44,8 @@ constexpr float kBackRise = 0.25f;
 constexpr int kFirstSpecialLevel = 49;
 constexpr float kSpecialDeepView = 350.f;
 constexpr float kSpecialLowView = 130.f;
+constexpr int kTallArenaLevel = 30;
+constexpr float kTallArenaY = -3360.f;
 constexpr float kFinishMarkLead = 200.f;
 constexpr int kShakeMaxOffset = 10;
 constexpr int kPlatformType = 19;
@@ -318,6 +320,8 @@ void CGameControler::SetLocation() {
             mapY = kSpecialLowView - y;
         }
     }
+    // The boss intro shows the arena: level 30's lies at the top of its tall map.
+    if (m_bCameraToArena) mapY = backY = m_iLevel == kTallArenaLevel ? kTallArenaY : 0.f;
     m_pFront->setPositionY(scale * mapY);
     m_pBack->setPositionY(scale * backY);
     if (m_pWinMark && !m_pWinMark->isVisible() &&

@@ -80,6 +80,30 @@ TEST_F(GameControlerTest, EscortLevelsStartMidSection) {
     EXPECT_FLOAT_EQ(game->m_fHeroScreenX, 400.f);
 }
 
+TEST_F(GameControlerTest, TheBossIntroShowsTheArena) {
+    struct Case {
+        int level;
+        float arenaY;
+    };
+    for (Case c : {Case{30, -3360.f}, Case{5, 0.f}}) {
+        SCOPED_TRACE(c.level);
+        writeAsset("Tile/" + std::to_string(c.level) + "_0.tmx", FlatMap(100));
+        CGameControler* game = Start(c.level);
+        // High above the floor, where the view would otherwise follow the hero up.
+        game->m_fHeroY = 900.f;
+        game->SetLocation();
+        EXPECT_LT(game->GetFront()->getPositionY(), 0.f);
+        EXPECT_LT(game->GetBack()->getPositionY(), 0.f);
+        EXPECT_NE(game->GetFront()->getPositionY(), c.arenaY);
+        game->m_bCameraToArena = true;
+        game->SetLocation();
+        EXPECT_FLOAT_EQ(game->GetFront()->getPositionY(), c.arenaY);
+        EXPECT_FLOAT_EQ(game->GetBack()->getPositionY(), c.arenaY);
+        m_game = eng::RefPtr<CGameControler>();
+        m_scene->removeAllChildren(true);
+    }
+}
+
 TEST_F(GameControlerTest, ControllerGoesWithItsScene) {
     Start(24);
     m_game = eng::RefPtr<CGameControler>();

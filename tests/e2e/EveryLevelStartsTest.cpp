@@ -1,5 +1,6 @@
 // Every level of the pack starts with strict assets: the runner loads its maps, pictures,
-// armatures and sounds, runs a few frames and reports the level controller.
+// armatures and sounds, runs a few frames and reports the level controller, and nothing it read
+// was missing or unusable.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +30,8 @@ constexpr int kFirstExtraLevel = 49;
 constexpr int kLastExtraLevel = 60;
 constexpr unsigned kMaxRunners = 8;
 const char* const kScript = "at 10 state started\n";
+// What the program logs when a file is missing, damaged or lacks what the level takes from it.
+const char* const kContentFaults[] = {"missing file", "cannot", "not available", "no registered"};
 
 std::vector<Start> everyStart() {
     std::vector<Start> starts = {{kTutorialLevel, 0}};
@@ -79,7 +82,8 @@ TEST(EveryLevelStarts, WithEveryFileInThePack) {
                      std::to_string(starts[i].hero));
         const Outcome& outcome = outcomes[i];
         EXPECT_EQ(outcome.result.status, 0) << outcome.result.err;
-        EXPECT_EQ(outcome.result.err.find("missing file"), std::string::npos) << outcome.result.err;
+        for (const char* fault : kContentFaults)
+            EXPECT_EQ(outcome.result.err.find(fault), std::string::npos) << outcome.result.err;
         EXPECT_EQ(outcome.state["scene"].asString(), "CGameControler");
         EXPECT_EQ(outcome.state["controller"]["m_iLevel"].asInt(), starts[i].level);
     }

@@ -125,7 +125,8 @@ void CGameControler::Build(eng::Scene* scene, int level, int difficult) {
     m_pHeroHolder->setPosition(0.f, 0.f);
     GetHero()->GetArmature()->setPosition(m_fHeroX, 0.f);
     m_pFront->addChild(m_pHeroHolder, kHeroLayerZ);
-    // The escort's person and the weapon slots come with the escort and weapon set-ups.
+    if (m_iLevelKind == kKindEscort) GetHero()->CreateVIP();
+    // The escort's health bar and arrows and the weapon slots come with their own set-ups.
     CacheTextures();
 }
 

@@ -7,6 +7,7 @@
 
 #include "CGameControler.h"
 #include "CommonDraw.h"
+#include "GameApp.h"
 #include "LevelTables.h"
 #include "engine/base/Value.h"
 #include "engine/scene/Director.h"
@@ -43,6 +44,8 @@ constexpr float kBackRise = 0.25f;
 constexpr int kFirstSpecialLevel = 49;
 constexpr float kSpecialDeepView = 350.f;
 constexpr float kSpecialLowView = 130.f;
+constexpr int kTallArenaLevel = 30;
+constexpr float kTallArenaY = -3360.f;
 constexpr float kFinishMarkLead = 200.f;
 constexpr int kShakeMaxOffset = 10;
 constexpr int kPlatformType = 19;
@@ -317,6 +320,8 @@ void CGameControler::SetLocation() {
             mapY = kSpecialLowView - y;
         }
     }
+    // The boss intro shows the arena: level 30's lies at the top of its tall map.
+    if (m_bCameraToArena) mapY = backY = m_iLevel == kTallArenaLevel ? kTallArenaY : 0.f;
     m_pFront->setPositionY(scale * mapY);
     m_pBack->setPositionY(scale * backY);
     if (m_pWinMark && !m_pWinMark->isVisible() &&
@@ -340,5 +345,6 @@ void CGameControler::HeroAim() {
     float dx = m_fAimX - m_fHeroX;
     float angle = dx != 0.f ? std::atan((m_fAimY - m_fHeroY) / dx) : 0.f;
     constexpr float kRadiansPerDegree = 0.0174532925f;
-    GetHero()->HeroAim(angle / kRadiansPerDegree, m_fFacing);
+    GetHero()->HeroAim(angle / kRadiansPerDegree, m_fFacing, GameApp::s_WeaponUse[1],
+                       m_iJumpCount != 0);
 }

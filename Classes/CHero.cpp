@@ -1,8 +1,10 @@
 #include "CHero.h"
 
+#include <cmath>
 #include <memory>
 
 #include "GameApp.h"
+#include "GameNumbers.h"
 #include "GameTables.h"
 #include "engine/armature/ArmatureData.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -47,6 +49,17 @@ const char* const kKnifeDisplays[] = {"tulongdao2.png", "tulongdao111.png", "kai
 constexpr int kType0Guns = 9;
 constexpr int kType0Knives = 3;
 
+const FileSet kVipFiles = {"Boss2_1", "Role/vip.png", "Role/vip.plist", "Role/vip.json"};
+
+constexpr float kDegreesPerRadian = 57.2957795f;
+// Hero type 1 holds gun 3 higher while in the air.
+constexpr int kRaisedGun = 3;
+constexpr float kRaisedGunX = 2.f;
+constexpr float kRaisedGunY = 6.f;
+// Animations whose pose carries the gun higher than the standing one.
+constexpr float kShotPoseLift = 12.f;
+constexpr float kRunPoseLift[3] = {11.f, 2.f, 0.f};
+
 void registerSet(const FileSet& set) {
     if (!set.name) return;
     eng::ArmatureDataManager::instance().addArmatureFileInfo(set.name, "", set.picture, set.sheet,
@@ -69,6 +82,7 @@ CHero* CHero::Create(int heroType, eng::Node* map) {
 }
 
 CHero::~CHero() {
+    if (m_pVIP) m_pVIP->removeFromParent(true);
     ClearMonster(true);
 }
 
@@ -128,16 +142,45 @@ void CHero::RunAction(int n, int frames) {
     m_iAction = n;
 }
 
-void CHero::HeroAim(float degrees, float /*facing*/) {
+void CHero::HeroAim(float degrees, float facing, int gun, bool inAir) {
     m_fRotation = degrees;
     if (m_iHeroType == 2) {
         if (eng::Bone* bone = m_pArmature->getBone("kaiqiangshou")) bone->setRotation(-degrees);
-        return;
+    } else {
+        for (const char* name : kHeroBones)
+            if (eng::Bone* bone = m_pArmature->getBone(name)) bone->setRotation(-degrees);
+        for (const char* name : kFlashBones)
+            if (eng::Bone* bone = m_pFire->getBone(name)) bone->setRotation(-degrees);
     }
-    for (const char* name : kHeroBones)
-        if (eng::Bone* bone = m_pArmature->getBone(name)) bone->setRotation(-degrees);
-    for (const char* name : kFlashBones)
-        if (eng::Bone* bone = m_pFire->getBone(name)) bone->setRotation(-degrees);
+    // A weapon without a muzzle leaves the flash on the hero.
+    float muzzleX = 0.f, muzzleY = 0.f;
+    int entry = MuzzleEntry(m_iHeroType, gun);
+    if (entry >= 0) {
+        muzzleX = float(kGameNumbers[entry]);
+        muzzleY = float(kGameNumbers[entry + 1]);
+    }
+    if (m_iHeroType == 1 && gun == kRaisedGun && inAir) {
+        muzzleX += kRaisedGunX;
+        muzzleY += kRaisedGunY;
+    }
+    float radians = degrees / kDegreesPerRadian;
+    eng::Vec2 hero = m_pArmature->getPosition();
+    m_pFire->setPosition(hero.x + facing * muzzleX * std::cos(radians),
+                         hero.y + muzzleY + muzzleX * std::sin(radians) + FlashLift());
+}
+
+float CHero::FlashLift() const {
+    switch (m_iAction) {
+        case 4:
+        case 7:
+        case 18:
+            return m_iHeroType == 2 ? 0.f : kShotPoseLift;
+        case 2:
+        case 14:
+            return kRunPoseLift[m_iHeroType];
+        default:
+            return 0.f;
+    }
 }
 
 void CHero::PauseHero() {
@@ -197,4 +240,9 @@ void CHero::RemoveHero() {
     m_pArmature->removeFromParent(true);
     m_pFire->getAnimation()->stop();
     m_pFire->removeFromParent(true);
+}
+
+void CHero::CreateVIP() {
+    registerSet(kVipFiles);
+    m_pVIP = MakeArmature("nvrenzhidongzuo");
 }

@@ -1,6 +1,6 @@
 // The hero on the map: its armature (with the weapon displays on the arm and knife bones), the
-// muzzle-flash armature, the animation it plays and the aim angle, and the monster armatures
-// that are paused and resumed with it.
+// muzzle-flash armature, the escorted person in escort levels, the animation it plays and the aim
+// angle, and the monster armatures that are paused and resumed with it.
 #pragma once
 
 #include <vector>
@@ -21,8 +21,8 @@ public:
     void RunAction(int n, int frames);
     // Forgets the current animation so that the next RunAction restarts it.
     void ResetAction() { m_iAction = 0; }
-    // Turns the aiming bones; the muzzle flash is placed by the weapon set-up.
-    void HeroAim(float degrees, float facing);
+    // Turns the aiming bones to `degrees` and puts the muzzle flash on the muzzle of `gun`.
+    void HeroAim(float degrees, float facing, int gun, bool inAir);
     void PauseHero();
     void ResumeHero();
     void PauseMonster();
@@ -37,9 +37,12 @@ public:
     void RemoveHero();
     // Builds both armatures again on a new map.
     void CreateHero(eng::Node* map);
+    // Escort levels: the escorted person's armature, placed by the escort rules.
+    void CreateVIP();
 
     eng::Armature* GetArmature() const { return m_pArmature.get(); }
     eng::Armature* GetFire() const { return m_pFire.get(); }
+    eng::Armature* GetVIP() const { return m_pVIP.get(); }
     int GetAction() const { return m_iAction; }
     float GetRotation() const { return m_fRotation; }
 
@@ -50,10 +53,13 @@ private:
     // level still runs with an invisible hero.
     static eng::Armature* MakeArmature(const char* name);
     void DressWeapons();
+    // How far the flash sits above the muzzle in the pose of the current animation.
+    float FlashLift() const;
 
     int m_iHeroType;
     eng::RefPtr<eng::Armature> m_pArmature;
     eng::RefPtr<eng::Armature> m_pFire;
+    eng::RefPtr<eng::Armature> m_pVIP;
     int m_iAction = 0;
     float m_fRotation = 0.f;
     std::vector<eng::RefPtr<eng::Armature>> m_Monsters;

@@ -80,6 +80,51 @@ TEST_F(GameControlerTest, EscortLevelsStartMidSection) {
     EXPECT_FLOAT_EQ(game->m_fHeroScreenX, 400.f);
 }
 
+TEST_F(GameControlerTest, TheBossIntroShowsTheArena) {
+    struct Case {
+        int level;
+        float arenaY;
+    };
+    for (Case c : {Case{30, -3360.f}, Case{5, 0.f}}) {
+        SCOPED_TRACE(c.level);
+        writeAsset("Tile/" + std::to_string(c.level) + "_0.tmx", FlatMap(100));
+        CGameControler* game = Start(c.level);
+        // High above the floor, where the view would otherwise follow the hero up.
+        game->m_fHeroY = 900.f;
+        game->SetLocation();
+        EXPECT_LT(game->GetFront()->getPositionY(), 0.f);
+        EXPECT_LT(game->GetBack()->getPositionY(), 0.f);
+        EXPECT_NE(game->GetFront()->getPositionY(), c.arenaY);
+        game->m_bCameraToArena = true;
+        game->SetLocation();
+        EXPECT_FLOAT_EQ(game->GetFront()->getPositionY(), c.arenaY);
+        EXPECT_FLOAT_EQ(game->GetBack()->getPositionY(), c.arenaY);
+        m_game = eng::RefPtr<CGameControler>();
+        m_scene->removeAllChildren(true);
+    }
+}
+
+TEST_F(GameControlerTest, TheFlashFollowsTheGunInHandAndTheJump) {
+    writeAsset("Tile/24_0.tmx", FlatMap(100));
+    GameApp::s_HeroType = 1;
+    int previousGun = GameApp::s_WeaponUse[1];
+    GameApp::s_WeaponUse[1] = 3;  // hero type 1 holds this gun higher in the air
+    CGameControler* game = Start(24);
+    game->m_iWeaponSlot = 1;
+    game->m_fAimX = game->m_fHeroX + 100.f;
+    game->m_fAimY = game->m_fHeroY;
+    auto flashAt = [game](int jumps) {
+        game->m_iJumpCount = jumps;
+        game->HeroAim();
+        return game->GetHero()->GetFire()->getPosition();
+    };
+    eng::Vec2 ground = flashAt(0), air = flashAt(1);
+    EXPECT_FLOAT_EQ(air.x - ground.x, 2.f);
+    EXPECT_FLOAT_EQ(air.y - ground.y, 6.f);
+    EXPECT_GT(ground.x, game->GetHero()->GetArmature()->getPositionX());
+    GameApp::s_WeaponUse[1] = previousGun;
+}
+
 TEST_F(GameControlerTest, ControllerGoesWithItsScene) {
     Start(24);
     m_game = eng::RefPtr<CGameControler>();

@@ -317,7 +317,7 @@ float Repeat::step(float dt) {
         Node* target = m_target;
         float left = m_inner->step(dt);
         if (!m_target || !m_inner->isDone()) return 0.f;
-        if (m_times != 0xFFFFFFFFu && ++m_done >= m_times) {
+        if (m_times != kForever && ++m_done >= m_times) {
             markDone();
             return left;
         }

@@ -208,6 +208,8 @@ public:
     float duration() const override { return m_inner->duration() * float(m_times); }
 
 protected:
+    // A repeat count meaning "until stopped".
+    static constexpr unsigned kForever = 0xFFFFFFFFu;
     Repeat(Action* action, unsigned times);
     Action* m_inner;  // retained
     unsigned m_times;
@@ -220,7 +222,6 @@ public:
 
 private:
     explicit RepeatForever(Action* action) : Repeat(action, kForever) {}
-    static constexpr unsigned kForever = 0xFFFFFFFFu;
 };
 
 }  // namespace eng

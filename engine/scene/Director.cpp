@@ -17,13 +17,8 @@ Director& Director::instance() {
     return director;
 }
 
-View& Director::getOpenGLView() {
-    static View view;
-    return view;
-}
-
 Size Director::getVisibleSize() const {
-    return const_cast<Director*>(this)->getOpenGLView().getVisibleSize();
+    return m_view.getVisibleSize();
 }
 
 void Director::runWithScene(Scene* scene) {

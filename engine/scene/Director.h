@@ -4,13 +4,13 @@
 #pragma once
 
 #include "engine/base/Types.h"
+#include "engine/scene/View.h"
 
 namespace eng {
 
 class Node;
 class Renderer;
 class Scene;
-class View;
 
 class Director {
 public:
@@ -26,7 +26,7 @@ public:
     void mainLoop(float dt);
     void drawScene(Renderer& renderer);
 
-    View& getOpenGLView();
+    View& getOpenGLView() { return m_view; }
     Size getWinSize() const { return Size(kDesignWidth, kDesignHeight); }
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const { return Vec2(); }
@@ -50,6 +50,7 @@ private:
     // A finished transition hands over to its incoming scene, which is already on stage.
     void finishTransition(Scene* inScene);
 
+    View m_view;
     Scene* m_running = nullptr;  // retained
     Scene* m_next = nullptr;     // retained
     bool m_nextAlreadyEntered = false;

@@ -50,9 +50,22 @@ constexpr int kMonsterSets = 3;
 constexpr int kFinishMarkInset = 240;
 constexpr float kFinishMarkY = 300.f;
 constexpr float kFinishMarkSwing = 60.f;
+constexpr float kAutoTargetDistance = 100.f;
 
 bool IsBossLevel(int level) {
     return LevelKind(level) == kKindBoss;
+}
+
+template <typename T>
+void DeleteRecords(std::vector<T*>& records) {
+    for (T* record : records) delete record;
+    records.clear();
+}
+
+void RemovePicture(eng::Node* node) {
+    if (!node) return;
+    node->stopAllActions();
+    node->removeFromParent(true);
 }
 
 template <size_t N>
@@ -74,6 +87,13 @@ CGameControler* CGameControler::NewGameControler(eng::Scene* scene, int level, i
 }
 
 CGameControler::~CGameControler() {
+    // The pictures die with the map; only the records are ours to delete.
+    DeleteRecords(m_vecMonster);
+    DeleteRecords(m_vecChopper);
+    DeleteRecords(m_vecAttack);
+    DeleteRecords(m_vecShells);
+    DeleteRecords(m_vecItem);
+    if (m_pShellTexture) m_pShellTexture->release();
     if (m_pBoxTexture) m_pBoxTexture->release();
     ReleaseTextures(m_pDropA);
     ReleaseTextures(m_pDropB);
@@ -289,6 +309,7 @@ void CGameControler::Timer(float dt) {
     if (m_bStopped || m_bExitAsked) return;
     // 2. The shake, then the score display.
     m_fFrameTime = dt;
+    for (bool& played : m_bSoundSlot) played = false;
     ShakeWindow();
     // 3. The skill freeze and the skill check.
     // 4. The camera's pan to the boss arena.
@@ -314,20 +335,78 @@ void CGameControler::Timer(float dt) {
     // 10. The touch state is per frame.
     m_bTouchObject = false;
     m_bOnPlatform = false;
-    // 11. The trapped-hero countdown. 12. Grenades and map objects.
+    // 11. The trapped-hero countdown. 12. Grenades and map objects, then the casings.
+    ShellRun();
     // 13. The safe position is remembered by the landing step.
     // 14. Attacks, items, monsters, combos; then the throw countdown and the walk keys.
-    if (!m_bHeroDead) ThrowOrWalk();
+    if (!m_bHeroDead) FightStep();
     // 15. Aim point, vertical and horizontal move.
     HeroMove();
-    // 16. Attack checks and the kill display, then the camera.
+    // 16. Firing, the automatic targeting and the kill display, then the camera.
+    checkAttack(dt);
+    checkHeroAndMonDistance(kAutoTargetDistance);
     SetLocation();
     // 17. Fire cooldown, escort check, aim, animation, death check.
     if (m_bHeroDead) return;
+    StepFireCooldown();
+    if (m_iLevelKind == kKindEscort) VIPCheck();
     HeroAim();
     HeroAction();
     // 18. The hero's tint.
     TintHero();
+}
+
+void CGameControler::FightStep() {
+    m_bSlashShown = false;
+    m_bHitEffectReady = true;
+    AttackRun();
+    ItemCheck();
+    if (!m_bWon && !m_bBossBoxPhase) {
+        MonsterFresh();
+        MonsterRun();
+        MonsterAttackRun();
+    }
+    AttackCheck();
+    CreateCombo();
+    ThrowOrWalk();
+}
+
+void CGameControler::ClearPlayLists() {
+    for (MonsterInfomation* m : m_vecMonster) {
+        for (eng::Node* node : {m->pFallRock, m->pRockCover, m->pBarBack, m->pBurn, m->pExtra})
+            RemovePicture(node);
+        for (eng::Armature* part : m->pPart)
+            if (part) GetHero()->RemoveMonster(part);
+        if (m->pArmature) GetHero()->RemoveMonster(m->pArmature);
+    }
+    DeleteRecords(m_vecMonster);
+    m_pAutoTarget = nullptr;
+    for (Chopper* c : m_vecChopper) RemovePicture(c->node);
+    DeleteRecords(m_vecChopper);
+    for (AttackingObject* a : m_vecAttack) RemovePicture(a->node);
+    DeleteRecords(m_vecAttack);
+    // The live flame was one of the attacks.
+    m_pFlameShot = nullptr;
+    m_pFlameSprite = nullptr;
+    for (Shells* shell : m_vecShells) RemovePicture(shell->node);
+    DeleteRecords(m_vecShells);
+    for (ItemObject* item : m_vecItem) {
+        RemovePicture(item->node);
+        RemovePicture(item->node2);
+    }
+    DeleteRecords(m_vecItem);
+    RemovePicture(m_pSmokePuff);
+    m_pSmokePuff = nullptr;
+    RemovePicture(m_pGetItemEffect);
+    m_pGetItemEffect = nullptr;
+}
+
+void CGameControler::StepFireCooldown() {
+    if (m_iFireCooldown >= 0) {
+        --m_iFireCooldown;
+        m_bShotReady = true;
+    }
+    if (m_iFireCooldown == -1) m_bShotReady = true;
 }
 
 void CGameControler::CameraToArena() {
@@ -403,8 +482,9 @@ bool CGameControler::SwitchMapStart() {
 }
 
 void CGameControler::SwitchMap() {
-    // The monster, item, attack and shell lists, the grenade, the blood marks and the effect
-    // pictures of the old map end here with their rules.
+    ClearPlayLists();
+    // The grenade, the blood marks and the effect pictures of the old map end here with their
+    // rules.
     constexpr int kStandPose = 0;
     GetHero()->RunAction(m_iKnifeAnim[kStandPose], 0);
     GetHero()->RemoveHero();

@@ -5,10 +5,18 @@
 
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "AttackingObject.h"
 #include "CBackground.h"
 #include "CFlashControl.h"
 #include "CFrontground.h"
+#include "Chopper.h"
+#include "GameTables.h"
+#include "ItemObject.h"
+#include "MonsterInfomation.h"
+#include "Shells.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -85,6 +93,61 @@ public:
     // The pressed or normal picture of each button from the key state, while standing.
     void ButtonPressCheck();
 
+    // Hero weapons and shots.
+    void SetUpWeapons();  // both slots, at level start
+    void checkWeaponType();
+    void checkAttack(float dt);
+    void CreateAttack();
+    void AttackRun();
+    void AttackCheck();
+    void BulletAimMonster(eng::Node* fragment);
+    void ShellRun();  // casings, moved with the map objects
+    void onTouchFighter2(int value);
+    void onTouchChangeFigher();
+    void onTouchChangeFigher2();
+    void ceaseFire();
+    void loseAttack(float dt);
+    void CallBackGas(eng::Node* node);
+    // Automatic targeting.
+    MonsterInfomation* finderNearstMonster();
+    MapObject* findNearstBox();
+    void checkHeroAndMonDistance(float distance);
+    void autoChangeFighterCheckForMonster(MonsterInfomation* m);
+    void autoTowardCheckForHero(MonsterInfomation* m);
+    void autoTowardCheckForHero(MapObject* object);
+    void changeHeroToward(MonsterInfomation* m);
+    void autoAttackCheckForMonster(MonsterInfomation* m);
+    void autoAttackCheckForBox(bool pressed);
+
+    // Monsters.
+    void MonsterFresh();
+    void VIPCheck();
+    void MonsterRun();
+    void MonsterAttackRun();
+    bool MonsterMove(MonsterInfomation* m, int anim, bool patrol);
+    bool MonsterMoveCommon(MonsterInfomation* m, bool patrol, float step);
+    bool MonsterMoveCheck1(float x, float& y);
+    bool MonsterMoveCheck2(float x, float y);
+    // The range test: shows the armature near the screen; false when far beyond it.
+    bool SetVisible(eng::Node* armature, float x, float y);
+    void bossMove() {}
+    void passMove() {}
+
+    // Damage, kills, drops and items.
+    int MonsterBeAttack(MonsterInfomation* m, int damage, int how);
+    void CreateItem(float& x, float& y, int what, int value);
+    void ItemCheck();
+    void GetMoney(int coins);
+    void CreateCombo();
+    void MonsterBeFire(eng::Node* node);
+    void GetItemEffectOver();
+    void CallBackRemoveSelfP(eng::Node* node, eng::Node* particle);
+    void CallBackRemoveSelf(eng::Node* node);
+    void CallBackRemoveSelf2(eng::Node* node);
+
+    // The hero takes a hit.
+    void BeAttack(int damage);
+
     CFrontground* GetFront() const { return m_pFront; }
     CBackground* GetBack() const { return m_pBack; }
     CHero* GetHero() const { return m_pHeroHolder->GetHero(); }
@@ -141,18 +204,96 @@ public:
     bool m_bOnPlatform = false;   // this frame, on a type-19 platform
     bool m_bTouchObject = false;  // this frame, touching a map object
     bool m_bMoveOnScreen = false;
-    int m_iWeaponSlot = 0;    // 0 the knife, 1 and 2 the gun
-    int m_iFireCooldown = 0;  // of the weapon in hand
-    int m_iFireInterval = 0;  // of the weapon in hand
-    bool m_bAttackHeld = false;
-    bool m_bFlameOn = false;
-    // Knife poses 1-7 and the gun poses, as animation numbers; set with the weapons.
-    int m_iKnifeAnim[7] = {};
-    int m_iGunPoseAnim[2] = {};
     float m_fAimX = 0.f;
     float m_fAimY = 0.f;
+    bool m_bAimTarget = false;  // a monster in front: the gun aims at it
+    float m_fAimTargetAngle = 0.f;
     bool m_bNpcTalkStarted = false;
     int m_iMonsterSet[3] = {};  // the monster sets drawn for levels 49 and above
+    int m_iGuideStage = 0;      // the tutorial guide's stage
+    int m_iTutorialDrops = 0;   // drops left before the tutorial's hero part
+
+    // Weapons: slot 0 the knife, slot 1 the gun.
+    int m_iSlotWeapon[2] = {};
+    int m_iSlotAmmo[2] = {};
+    int m_iSlotBoxWidth[2] = {};
+    int m_iSlotBoxHeight[2] = {};
+    int m_iSlotDamage[2] = {};
+    int m_iSlotInterval[2] = {};
+    int m_iWeaponSlot = 1;  // 0 the knife, 1 and 2 the gun
+    int m_iGunFlashKind = -1;
+    int m_iMuzzleX = 0;
+    int m_iMuzzleY = 0;
+    bool m_bGunPierces = false;
+    bool m_bGunNoShells = false;
+    std::string m_strBulletPicture;
+    std::string m_strKnifeSound;
+    // Knife poses 1-7 (the fifth the swing) and the gun poses, as animation numbers.
+    int m_iKnifeAnim[7] = {};
+    int m_iGunPoseAnim[2] = {};
+    bool m_bFlameOn = false;
+    AttackingObject* m_pFlameShot = nullptr;
+    eng::Node* m_pFlameSprite = nullptr;
+    eng::Node* m_pSmokePuff = nullptr;
+    eng::Texture* m_pShellTexture = nullptr;  // retained
+    int m_iFireCooldown = -1;                 // -1 idle
+    int m_iBurstLeft = 0;
+    bool m_bFireRequested = false;
+    bool m_bShotReady = false;
+    bool m_bAttackHeld = false;
+    int m_iShellCooldown = 0;
+    int m_iNextShotId = 0;
+    std::vector<AttackingObject*> m_vecAttack;
+    std::vector<Shells*> m_vecShells;
+    MonsterInfomation* m_pAutoTarget = nullptr;
+    bool m_bAutoFight = true;
+
+    // Monsters.
+    std::vector<MonsterInfomation*> m_vecMonster;
+    std::vector<Chopper*> m_vecChopper;
+    int m_iWave = 0;
+    int m_iLastWave = 0;
+    int m_iWaveCountdown = 100;
+    int m_iSummon = 0;
+    int m_iSummonX = 0;
+    int m_iSummonY = 0;
+    bool m_bChaseAll = false;
+    bool m_bMonsterLoaded[kMonsterKinds] = {};
+    int m_iEscortHitFrames = 0;
+    bool m_bEscortHit = false;
+    int m_iEscortWarnFrames = 0;
+
+    // Kills, coins and items.
+    std::vector<ItemObject*> m_vecItem;
+    int m_iLevelMoney = 0;
+    int m_iKillCount = 0;
+    int m_iCombo = 0;
+    int m_iComboTimer = 0;
+    int m_iBestCombo = 0;
+    bool m_bComboShown = false;
+    int m_iSectionQuota = 0;
+    static constexpr int kSoundSlots = 6;
+    bool m_bSoundSlot[kSoundSlots] = {};  // a death or hit sound played this frame
+    bool m_bSlashShown = false;           // a knife slash effect shown this frame
+    eng::Node* m_pGetItemEffect = nullptr;
+    int m_iGrenadeNum = 0;  // grenades carried in the level
+    int m_iSkillEnergy = 0;
+
+    // Health and the level's tasks.
+    int m_iHealth = 100;
+    int m_iDamageTaken = 0;  // all damage the hero took in the level
+    int m_iHealBoxes = 0;
+    int m_iEscortHealth = 100;
+    bool m_bHitEffectReady = true;
+    bool m_bPerfect = true;
+    bool m_bUnfire = true;
+    static constexpr int kTaskKinds = 8;
+    int m_iTaskId[3] = {};
+    bool m_bTaskOn[kTaskKinds] = {};
+    int m_iTaskValue[kTaskKinds] = {};
+    int m_iTaskParam[kTaskKinds] = {};
+    bool m_bTaskDone[kTaskKinds] = {};
+    int m_iStars = 0;
 
 private:
     CGameControler() = default;
@@ -175,6 +316,8 @@ private:
     void CameraToArena();
     void WalkOut();
     void CountPlayTime();
+    void FightStep();
+    void StepFireCooldown();
     void ThrowOrWalk();
     void TintHero();
     void AddFinishMark();
@@ -188,6 +331,14 @@ private:
     void MoveWeaponDrag(int id, const eng::Vec2& point);
     void EndWeaponDrag(int id);
     void AddSkillGauge(eng::Node* button);
+    // Deletes every monster, projectile, attack, casing and item record with its pictures.
+    void ClearPlayLists();
+
+    // Weapons (private).
+
+    // Monsters (private).
+
+    // Damage and items (private).
 
     static CGameControler* s_pGameControler;
 

@@ -67,7 +67,7 @@ void CGameControler::KnifeAction(bool dirHeld) {
 void CGameControler::GunFiringAction(bool dirHeld) {
     CHero* hero = GetHero();
     bool botHero = GameApp::s_HeroType == kBotHero;
-    bool firstShotFrame = m_iFireCooldown == m_iFireInterval - 1;
+    bool firstShotFrame = m_iFireCooldown == m_iSlotInterval[1] - 1;
     bool airborne = m_iJumpCount != 0 || (m_fFallSpeed < kFastFall && !m_bOnPlatform);
     if (airborne) {
         if (firstShotFrame) {

@@ -344,6 +344,8 @@ void CGameControler::HeroAim() {
     if (m_iWeaponSlot == 0) return;
     float dx = m_fAimX - m_fHeroX;
     float angle = dx != 0.f ? std::atan((m_fAimY - m_fHeroY) / dx) : 0.f;
+    if (m_bFlameOn) angle = 0.f;
+    if (m_bAimTarget) angle = m_fAimTargetAngle;
     constexpr float kRadiansPerDegree = 0.0174532925f;
     GetHero()->HeroAim(angle / kRadiansPerDegree, m_fFacing, GameApp::s_WeaponUse[1],
                        m_iJumpCount != 0);

@@ -197,7 +197,7 @@ void CGameControler::GameLoadingSecond() {
         m_fHeroX = 80.f;
         m_fHeroScreenX = 70.f;
     }
-    // Star conditions are switched on by the result rules, for levels 0-23 only.
+    SwitchTasksOn();
     GameApp::AudioPlayBgm(LevelMusic(m_iLevel).c_str(), true);
     if (m_iLevel >= kFirstSpecialLevel) DrawMonsterSets();
 }

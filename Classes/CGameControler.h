@@ -278,6 +278,7 @@ public:
     eng::Node* m_pGetItemEffect = nullptr;
     int m_iGrenadeNum = 0;  // grenades carried in the level
     int m_iSkillEnergy = 0;
+    int m_iBossBarPercent = 100;  // what the boss bar shows of the boss's health
 
     // Health and the level's tasks.
     int m_iHealth = 100;
@@ -339,6 +340,38 @@ private:
     // Monsters (private).
 
     // Damage and items (private).
+    int Boss2BeAttack(MonsterInfomation* m, int damage);
+    void Boss2PartFalls(MonsterInfomation* m, int part);
+    int MonsterKilled(MonsterInfomation* m, int how);
+    bool FallsForSecondLife(MonsterInfomation* m);
+    void ChooseDeathMovement(MonsterInfomation* m, int how);
+    void CountKnifeKill();
+    void CountKill();
+    void ShowSectionCleared();
+    void AircraftExplodes(MonsterInfomation* m);
+    void MonsterHitReaction(MonsterInfomation* m);
+    void BossBeAttack(MonsterInfomation* m, int damage);
+    void ShowBurn(MonsterInfomation* m);
+    void ShowKnifeSlash(const MonsterInfomation* m);
+    bool IsFlameHit(int how) const;
+    bool IsKnife2Hit(int how) const;
+    // Plays the sound unless its slot already played one this frame; slot -1 always plays.
+    void PlaySlotSound(const char* path, int slot);
+    void DropFromMonster(const MonsterInfomation* m);
+    void CountKillTasks(int kind, int how);
+    void CountKillTask(int id, int kind);
+    void SwitchTasksOn();
+    void ShowComboBadge();
+    bool ChooseAmmoGun(ItemObject* item);
+    void AddItemPictures(ItemObject* item, bool marked);
+    void PickUpItem(ItemObject* item);
+    eng::Vec2 ItemFlyTo(int kind) const;
+    void ApplyItem(const ItemObject* item);
+    void AddGunAmmo(int gun, int rounds);
+    void FlyCrystal(const ItemObject* item, const eng::Vec2& target);
+    void FlyItemPicture(const ItemObject* item, const eng::Vec2& target);
+    void ShowPickupFlash();
+    void BlinkAndBob(ItemObject* item);
 
     static CGameControler* s_pGameControler;
 

@@ -473,7 +473,7 @@ void CGameControler::FlyItemPicture(const ItemObject* item, const eng::Vec2& tar
 }
 
 void CGameControler::CallBackRemoveSelfP(eng::Node* node, eng::Node* particle) {
-    if (m_iSkillEnergy <= kFullEnergy - 1) {
+    if (m_iSkillEnergy < kFullEnergy) {
         int gain = kCrystalEnergy;
         if (node->getTag() == kSmallCrystal) {
             gain = kSmallCrystalEnergy;

@@ -110,7 +110,8 @@ protected:
             kMonsterArmatureFile[kind]);
         for (const char* sheet : ExtraSheets(kind))
             eng::ArmatureDataManager::instance().addSpriteFrameFromFile(
-                std::string("Monster/") + sheet + ".plist", std::string("Monster/") + sheet + ".png");
+                std::string("Monster/") + sheet + ".plist",
+                std::string("Monster/") + sheet + ".png");
         m->pArmature = eng::Armature::create(kMonsterArmature[kind]);
         EXPECT_NE(m->pArmature, nullptr) << name;
         if (m->pArmature) {

@@ -32,8 +32,7 @@ TEST_F(DamageTest, EachPickupGivesItsEffectUpToItsCap) {
         {"carried gun at the cap", 34, 5,
          [](CGameControler* g) { g->m_iSlotWeapon[1] = 4, g->m_iSlotAmmo[1] = 990; },
          [](CGameControler* g) { EXPECT_EQ(g->m_iSlotAmmo[1], 999); }},
-        {"carried gun already full", 33, 5,
-         [](CGameControler* g) { g->m_iSlotAmmo[1] = 999; },
+        {"carried gun already full", 33, 5, [](CGameControler* g) { g->m_iSlotAmmo[1] = 999; },
          [](CGameControler* g) { EXPECT_EQ(g->m_iSlotAmmo[1], 999); }},
         {"another gun's stock", 35, 5,
          [](CGameControler* g) {
@@ -135,8 +134,8 @@ TEST_F(DamageTest, CrystalsGiveTheirEnergyWhenTheyReachTheGauge) {
         int energy, expected;
     };
     const Case cases[] = {
-        {5, 0, 50, 60}, {10, 0, 50, 55}, {5, 6, 20, 70}, {5, 0, 95, 100}, {5, 0, 100, 100},
-        {10, 0, 100, 100},
+        {5, 0, 50, 60},  {10, 0, 50, 55},  {5, 6, 20, 70},
+        {5, 0, 95, 100}, {5, 0, 100, 100}, {10, 0, 100, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " at " + std::to_string(c.energy));
@@ -207,9 +206,9 @@ TEST_F(DamageTest, SomeMonstersAndLevelsDropNothing) {
         int levelKind;
         bool drops;
     };
-    const Case cases[] = {{0, 0, true},  {9, 4, true},  {15, 5, true}, {6, 0, false},
-                          {16, 0, false}, {0, 1, false}, {0, 3, false}, {0, 6, false},
-                          {0, 7, false}};
+    const Case cases[] = {{0, 0, true},  {9, 4, true},   {15, 5, true},
+                          {6, 0, false}, {16, 0, false}, {0, 1, false},
+                          {0, 3, false}, {0, 6, false},  {0, 7, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " in kind " + std::to_string(c.levelKind));
         CGameControler* game = Start(damagetest::kPlainLevel);
@@ -242,8 +241,8 @@ TEST_F(DamageTest, ItemsExpireAfter570FramesExceptInTheTutorial) {
         int frames;
         bool remains;
     };
-    for (Case c : {Case{0, 570, true}, Case{0, 571, false}, Case{5, 571, false},
-                   Case{6, 3000, true}}) {
+    for (Case c :
+         {Case{0, 570, true}, Case{0, 571, false}, Case{5, 571, false}, Case{6, 3000, true}}) {
         SCOPED_TRACE(std::to_string(c.levelKind) + " after " + std::to_string(c.frames));
         CGameControler* game = Start(damagetest::kPlainLevel);
         game->m_iLevelKind = c.levelKind;
@@ -263,7 +262,7 @@ TEST_F(DamageTest, ItemsBlinkFasterAsTheyAgeAndBob) {
         float lift;
     };
     // Slow blinks of 30 frames until 450, then of 15; the bob climbs and falls every 100.
-    const Case cases[] = {{1, true, 10.f},  {30, false, 4.f}, {60, true, 2.f},  {449, true, 1.f},
+    const Case cases[] = {{1, true, 10.f},  {30, false, 4.f},  {60, true, 2.f}, {449, true, 1.f},
                           {450, true, 0.f}, {465, false, 3.f}, {480, true, 6.f}};
     for (Case c : cases) {
         SCOPED_TRACE(c.age);
@@ -358,9 +357,9 @@ TEST_F(DamageTest, TasksAreSwitchedOnFromTheTableForLevels0To23Only) {
     // Rows beyond the table (24, 25) would read the values block as ids: 60, 10, 1 and
     // 70, 100, 1 would switch task 1 on.
     const Case cases[] = {
-        {0, {1, 3, 4}, {60, 10, 1}, 0}, {7, {2, 3, 4}, {2, 30, 1}, 8},
+        {0, {1, 3, 4}, {60, 10, 1}, 0},  {7, {2, 3, 4}, {2, 30, 1}, 8},
         {20, {1, 7, 4}, {80, 45, 1}, 0}, {23, {0, 0, 0}, {0, 0, 0}, 0},
-        {24, {0, 0, 0}, {0, 0, 0}, 0},  {25, {0, 0, 0}, {0, 0, 0}, 0},
+        {24, {0, 0, 0}, {0, 0, 0}, 0},   {25, {0, 0, 0}, {0, 0, 0}, 0},
         {-2, {0, 0, 0}, {0, 0, 0}, 0},
     };
     for (const Case& c : cases) {

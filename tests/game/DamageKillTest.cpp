@@ -113,10 +113,10 @@ TEST_F(DamageTest, KnifeKillsBuildTheComboUntilTheTimerRunsOutOrTheHeroIsHit) {
 TEST_F(DamageTest, KillTasksCountMatchingKillsAndGiveTheirStarOnce) {
     struct Case {
         const char* name;
-        bool killTask;    // task 3 on (kills needed 2)
-        bool knifeTask;   // task 7 on (knife kills needed 2)
-        int param;        // the tasks' monster parameter
-        int kind, how;    // each of the three kills
+        bool killTask;   // task 3 on (kills needed 2)
+        bool knifeTask;  // task 7 on (knife kills needed 2)
+        int param;       // the tasks' monster parameter
+        int kind, how;   // each of the three kills
         int killLeft, knifeLeft, stars;
     };
     const Case cases[] = {

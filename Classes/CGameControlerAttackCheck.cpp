@@ -24,7 +24,16 @@ constexpr float kBlastReachSquared = 40000.f;
 constexpr float kHoldBeforeHits = 0.1f;  // knife and flame spare the first moment of a press
 constexpr float kLongReach = 50.f;       // the long knives reach this much higher
 constexpr float kBotSwingLift = 50.f;
+constexpr int kFirstHero = 0;
+constexpr int kSecondHero = 1;
 constexpr int kBotHero = 2;
+// Frames left in a swing from which the blade cuts (the bot's blade stops cutting early).
+constexpr int kShortCut = 20;
+constexpr int kLightCut = 17;
+constexpr int kBotCutStart = 19;
+constexpr int kBotCutEnd = 8;
+constexpr int kLongCut = 20;
+constexpr int kHeavyCut = 16;
 constexpr int kHitEffectZ = 4;
 constexpr int kBurstEffectZ = 5;
 constexpr int kFragmentZ = 9;
@@ -190,11 +199,11 @@ bool CGameControler::SwingWindow(const AttackingObject& a) const {
     int knife = m_iSlotWeapon[0], hero = GameApp::s_HeroType;
     bool free = m_iStunFrames <= 0;
     int f = a.frames;
-    if (hero == 0 && knife == weapon::kKnifeShort && free) return f <= 20;
-    if (hero == 1 && knife == weapon::kKnifeLight && free) return f <= 17;
-    if (hero == kBotHero && free) return f >= 8 && f <= 19;
-    if (knife == weapon::kKnifeLong) return f <= 20;
-    if (knife == weapon::kKnifeHeavy) return f <= 16;
+    if (hero == kFirstHero && knife == weapon::kKnifeShort && free) return f <= kShortCut;
+    if (hero == kSecondHero && knife == weapon::kKnifeLight && free) return f <= kLightCut;
+    if (hero == kBotHero && free) return f >= kBotCutEnd && f <= kBotCutStart;
+    if (knife == weapon::kKnifeLong) return f <= kLongCut;
+    if (knife == weapon::kKnifeHeavy) return f <= kHeavyCut;
     return false;
 }
 

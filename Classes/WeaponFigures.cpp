@@ -33,11 +33,11 @@ int FlashKind(int gun) {
 }
 
 bool Pierces(int gun) {
-    return gun == kShotgun || gun == kSpreadGun || gun == 11 || gun == kFlamethrower;
+    return gun == kShotgun || gun == kSpreadGun || gun == kPiercingGun || gun == kFlamethrower;
 }
 
 bool NoShells(int gun) {
-    return gun == kSpreadGun || gun == kFlamethrower || gun == kTripleGun || gun == 17;
+    return gun == kSpreadGun || gun == kFlamethrower || gun == kTripleGun || gun == kHeavyGun;
 }
 
 const char* KnifeSound(int knife) {
@@ -62,13 +62,13 @@ const std::array<int, kKnifePoseCount>& KnifePoses(int knife) {
 std::array<int, kGunPoseCount> GunPoses(int heroType, int gun) {
     if (heroType == kBotHero) return kBotGunPoses;
     switch (gun) {
-        case 4:
+        case kQuickGun:
         case kFanGun:
-        case 7:
+        case kCarbine:
         case kSpreadGun:
             return kLightGunPoses;
         case kRocketGun:
-        case 11:
+        case kPiercingGun:
         case kFlamethrower:
             return kHeavyGunPoses;
         default:

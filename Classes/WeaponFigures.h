@@ -13,16 +13,20 @@ constexpr int kGunPoseCount = 2;
 
 // Weapon ids with a behaviour of their own.
 constexpr int kKnifeShort = 2;
+constexpr int kQuickGun = 4;
 constexpr int kFanGun = 5;  // three bullets fanned out
 constexpr int kKnifeLong = 6;
-constexpr int kShotgun = 8;        // an invisible, piercing blast of short range
-constexpr int kRocketGun = 9;      // rockets burst into homing rockets
-constexpr int kSpreadGun = 10;     // bullets spread and spin
+constexpr int kCarbine = 7;
+constexpr int kShotgun = 8;     // an invisible, piercing blast of short range
+constexpr int kRocketGun = 9;   // rockets burst into homing rockets
+constexpr int kSpreadGun = 10;  // bullets spread and spin
+constexpr int kPiercingGun = 11;
 constexpr int kFlamethrower = 12;  // a standing flame instead of bullets
 constexpr int kKnifeHeavy = 13;
 constexpr int kKnifeLight = 14;
 constexpr int kKnifeBot = 15;   // the bot's blade, whose level picks its swing
 constexpr int kTripleGun = 16;  // three parallel bullets for three cartridges
+constexpr int kHeavyGun = 17;
 
 // True for an id of the weapon table.
 bool IsWeapon(int id);

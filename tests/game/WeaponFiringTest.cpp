@@ -212,6 +212,10 @@ TEST_F(WeaponTest, CasingsFlyOutOncePerFiftyFramesAndLastAHundred) {
     EXPECT_NEAR(game->m_vecShells[0]->y, 40.f, 15.f);  // within a frame's fall of the top
     Step(40);
     EXPECT_TRUE(game->m_vecShells.empty());
+    // Fifty frames after the last casing the next shot throws one again.
+    game->m_iFireCooldown = -1;
+    game->CreateAttack();
+    EXPECT_EQ(game->m_vecShells.size(), 1u);
 }
 
 TEST_F(WeaponTest, TheFlameIsRefreshedNotDoubled) {

@@ -7,3 +7,10 @@ CFlashControl* CFlashControl::Create(int heroType, eng::Node* map) {
     holder->addChild(holder->m_pHero);
     return holder;
 }
+
+void CFlashControl::Fire(int kind, float facing) {
+    if (m_iSlot == 0 || kind < 0) return;
+    eng::Armature* flash = m_pHero->GetFire();
+    flash->setScaleX(facing);
+    flash->getAnimation()->playByIndex(kind);
+}

@@ -10,7 +10,14 @@ public:
     static CFlashControl* Create(int heroType, eng::Node* map);
     CHero* GetHero() const { return m_pHero; }
 
+    // The weapon slot in hand (0 the knife): the muzzle flash fires only with a gun.
+    void SetSlot(int slot) { m_iSlot = slot; }
+    int GetSlot() const { return m_iSlot; }
+    // Turns the muzzle-flash armature to `facing` and plays its animation `kind` (-1 none).
+    void Fire(int kind, float facing);
+
 private:
     CFlashControl() = default;
     CHero* m_pHero = nullptr;  // a child
+    int m_iSlot = 1;
 };

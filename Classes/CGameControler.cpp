@@ -146,7 +146,8 @@ void CGameControler::Build(eng::Scene* scene, int level, int difficult) {
     GetHero()->GetArmature()->setPosition(m_fHeroX, 0.f);
     m_pFront->addChild(m_pHeroHolder, kHeroLayerZ);
     if (m_iLevelKind == kKindEscort) GetHero()->CreateVIP();
-    // The escort's health bar and arrows and the weapon slots come with their own set-ups.
+    // The escort's health bar and arrows come with their own set-up.
+    SetUpWeapons();
     CacheTextures();
 }
 
@@ -274,6 +275,7 @@ void CGameControler::GameStart() {
         hit->setOpacity(0);
         addChild(hit, kHitOverlayZ);
     }
+    KnifeWhenNoAmmo();
     setTouchEnabled(true);
     setKeypadEnabled(true);
     initKey(kKeyPlay);
@@ -419,6 +421,7 @@ void CGameControler::CameraToArena() {
 }
 
 void CGameControler::WalkOut() {
+    RemoveFlame();
     m_fHeroX += m_fWalkSpeed;
     eng::Armature* body = GetHero()->GetArmature();
     body->setPosition(m_fHeroX, m_fHeroY);

@@ -336,6 +336,42 @@ private:
     void ClearPlayLists();
 
     // Weapons (private).
+    // What the attack check makes of one attack in a frame.
+    enum class AttackVerdict { Keep, Remove, Abort };
+    bool GunInHand() const { return m_iWeaponSlot != 0; }
+    int GunId() const { return m_iSlotWeapon[1]; }
+    // Flips the slot with its after-effects: the hero's dress, the flamethrower, the flash
+    // holder (also used by the weapon-change drag, which handles its icons itself).
+    void ChangeSlot();
+    void SwitchToKnife();
+    void KnifeWhenNoAmmo();
+    void FollowMuzzle();
+    float ShotLift() const;
+    bool TakeCartridge();
+    void RefreshFlame();
+    void CreateSwing(AttackingObject* a);
+    void CreateFlame(AttackingObject* a);
+    void CreateBullet(AttackingObject* a);
+    void GunExtras(AttackingObject* a);
+    void AddFanBullet(const AttackingObject& first, float angle);
+    void AddBulletPicture(AttackingObject* a, const std::string& picture, int z);
+    void PuffSmoke(const AttackingObject& first);
+    void ThrowShell();
+    bool WallAt(float x, float y, float halfWidth, float height);
+    bool OffScreen(float x) const;
+    AttackVerdict CheckBullet(AttackingObject* a);
+    AttackVerdict CheckBlast(AttackingObject* a);
+    AttackVerdict CheckSwing(AttackingObject* a);
+    bool SwingWindow(const AttackingObject& a) const;
+    bool HitEndsCheck(MonsterInfomation* m, int damage, int how);
+    void ShowShotHit(const AttackingObject& a);
+    void RocketBurst(const AttackingObject& a);
+    void RemoveAttack(size_t index);
+    void RemoveFlame();
+    MonsterInfomation* RocketTarget();
+    bool HeroDying() const;
+    bool StillBreakable(const MapObject& object) const;
+    float m_fAutoReach = 100.f;  // the automatic targeting's knife reach
 
     // Monsters (private).
 

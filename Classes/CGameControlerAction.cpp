@@ -33,6 +33,7 @@ void CGameControler::ApplyRedress() {
 
 void CGameControler::HeroAction() {
     if (m_bHeroDead) return;
+    if (m_iShellCooldown > 0) --m_iShellCooldown;
     if (m_iStunFrames > 0) --m_iStunFrames;
     if (m_iStunFrames > kKnockBackStun) return;
     bool dirHeld = m_iKeyState[kKeyLeft] || m_iKeyState[kKeyRight];

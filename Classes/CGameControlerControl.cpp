@@ -260,9 +260,7 @@ void CGameControler::EndWeaponDrag(int id) {
     if (!turned || m_iStunFrames != 0) return;
     held->setVisible(false);
     other->setVisible(true);
-    // The rest of the slot change (flamethrower, HUD, flash holder) is the weapons' business.
-    m_iWeaponSlot = knife ? 1 : 0;
-    Redress();
+    ChangeSlot();
 }
 
 void CGameControler::PressButton(int button) {

@@ -263,7 +263,7 @@ void CGameControler::ReadMoveKeys() {
         m_fFacing = 1.f;
     }
     if (!left && !right) m_fMoveSpeedX = 0.f;
-    // The gun stops firing while walking once the weapons exist.
+    if (left || right) ceaseFire();
 }
 
 void CGameControler::HeroMove() {
@@ -297,7 +297,8 @@ void CGameControler::SetLocation() {
     body->setPosition(m_fHeroX, m_fHeroY);
     body->setScaleX(m_fFacing);
     if (m_bHeroDead) return;
-    // The gun's flash holder, the shadows and the hero's effects follow here with the weapons.
+    FollowMuzzle();
+    // The shadows and the hero's effects follow here with their rules.
     float scale = Scale();
     float offset = m_fHeroScreenX - m_fHeroX;
     int parallax = int(offset * kParallax) % kParallaxRepeat;

@@ -1,9 +1,21 @@
 #include "CFlashControl.h"
 
+#include "GameTables.h"
+
 CFlashControl* CFlashControl::Create(int heroType, eng::Node* map) {
     auto* holder = new CFlashControl();
     holder->autorelease();
     holder->m_pHero = CHero::Create(heroType, map);
     holder->addChild(holder->m_pHero);
     return holder;
+}
+
+eng::Armature* CFlashControl::CreateMonster(MonsterInfomation* m) {
+    m_pHero->LoadMonsterKind(m->type);
+    eng::Armature* armature = eng::Armature::create(kMonsterArmature[m->type]);
+    if (!armature) return nullptr;
+    armature->setPosition(m->x, m->y);
+    m_pHero->SetMonster(armature);
+    m->pArmature = armature;
+    return armature;
 }

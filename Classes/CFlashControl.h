@@ -3,12 +3,16 @@
 #pragma once
 
 #include "CHero.h"
+#include "MonsterInfomation.h"
 #include "engine/scene/Layer.h"
 
 class CFlashControl : public eng::Layer {
 public:
     static CFlashControl* Create(int heroType, eng::Node* map);
     CHero* GetHero() const { return m_pHero; }
+    // The kind's armature at the monster's position on the map, paused and resumed with the
+    // hero; null (logged) when the kind's files are missing.
+    eng::Armature* CreateMonster(MonsterInfomation* m);
 
 private:
     CFlashControl() = default;

@@ -263,6 +263,12 @@ public:
     bool m_bEscortHit = false;
     int m_iEscortWarnFrames = 0;
     int m_iSpawnSection = 0;  // the gate section whose spawns are live; gates move it on
+    // Escort levels: the escorted person's health bar, the arrows to monsters far off on the
+    // left and right, and the two warnings shown when the person is hit.
+    eng::Node* m_pEscortBarBack = nullptr;
+    eng::ProgressTimer* m_pEscortBar = nullptr;
+    eng::Node* m_pEnemyTip[2] = {};
+    eng::Node* m_pEscortWarn[2] = {};
 
     // Kills, coins and items.
     std::vector<ItemObject*> m_vecItem;
@@ -422,10 +428,4 @@ private:
     eng::Vec2 m_DragPoint;
     std::set<int> m_TouchIds;          // touches on the screen
     std::map<int, int> m_TouchButton;  // touch id -> button it holds
-    // Escort levels: the escorted person's health bar, the arrows to monsters far off on the
-    // left and right, and the two warnings shown when the person is hit.
-    eng::Node* m_pEscortBarBack = nullptr;
-    eng::ProgressTimer* m_pEscortBar = nullptr;
-    eng::Node* m_pEnemyTip[2] = {};
-    eng::Node* m_pEscortWarn[2] = {};
 };

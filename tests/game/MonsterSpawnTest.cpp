@@ -1,0 +1,138 @@
+#include "MonsterFixture.h"
+#include "MonsterTables.h"
+
+namespace {
+
+using namespace monstertest;
+
+class MonsterSpawnTest : public MonsterTest {};
+
+TEST_F(MonsterSpawnTest, AnEntryOffScreenWaitsUntilTheHeroBringsItOnScreen) {
+    MapSpec spec;
+    spec.spawns = {{IdOf(1), 1500.f, kFeetY}};
+    CGameControler* game = Start(spec, 200.f, 200.f);
+    Step(50);
+    EXPECT_TRUE(game->m_vecMonster.empty());
+    EXPECT_EQ(Pending(), 1u);
+    PutHero(1200.f, 800.f);  // the screen now spans 800-1600
+    Step(1);
+    ASSERT_EQ(game->m_vecMonster.size(), 1u);
+    EXPECT_EQ(game->m_vecMonster[0]->type, 1);
+    EXPECT_FLOAT_EQ(game->m_vecMonster[0]->x, 1500.f);
+    EXPECT_EQ(Pending(), 0u);
+}
+
+TEST_F(MonsterSpawnTest, AnEntryFarAboveTheHeroWaits) {
+    MapSpec spec;
+    spec.rects.push_back({300.f, 380.f, 200.f, 20.f});
+    spec.spawns = {{IdOf(1), 400.f, 400.7f}};
+    CGameControler* game = Start(spec, 200.f, 200.f);
+    Step(20);
+    EXPECT_TRUE(game->m_vecMonster.empty());
+}
+
+TEST_F(MonsterSpawnTest, ABossWaitsForTheLastScreensOfTheMap) {
+    // A map of four screens: the boss shows once the screen's left edge reaches 2.6 screens.
+    MapSpec spec;
+    spec.spawns = {{IdOf(5), 2700.f, kFeetY}};
+    CGameControler* game = Start(spec, 2300.f, 300.f);  // left edge 2000, the boss on screen
+    Step(20);
+    EXPECT_TRUE(game->m_vecMonster.empty());
+    PutHero(2380.f, 2079.f);
+    Step(1);
+    EXPECT_TRUE(game->m_vecMonster.empty());
+    PutHero(2380.f, 2080.f);
+    Step(1);
+    ASSERT_EQ(game->m_vecMonster.size(), 1u);
+    const MonsterInfomation* boss = game->m_vecMonster[0];
+    EXPECT_EQ(boss->bossTimer[0], 200);
+    EXPECT_EQ(boss->bossTimer[1], 200);
+    EXPECT_EQ(boss->bossTimer[2], 1);
+    EXPECT_EQ(boss->pBarBack, nullptr);  // bosses have the boss bar instead
+}
+
+TEST_F(MonsterSpawnTest, NumThreeWithoutRepeatPauseSpawnsFourOnConsecutiveFrames) {
+    MapSpec spec;
+    spec.spawns = {{IdOf(1), 700.f, kFeetY, 0, 3}};
+    CGameControler* game = Start(spec, 100.f, 100.f);
+    for (size_t expected : {1u, 2u, 3u, 4u, 4u, 4u}) {
+        Step(1);
+        EXPECT_EQ(game->m_vecMonster.size(), expected);
+    }
+    EXPECT_EQ(Pending(), 0u);
+}
+
+TEST_F(MonsterSpawnTest, RepeatsWaitTheirPauseAndOnlyTheLiveSectionSpawns) {
+    MapSpec spec;
+    // Two repeats 2 units (100 frames) apart; a second entry tagged for the next gate section.
+    spec.spawns = {{IdOf(1), 700.f, kFeetY, 0, 1, 0, 2, 2},
+                   {IdOf(1), 600.f, kFeetY, 0, 0, 0, 0, 0, 1}};
+    CGameControler* game = Start(spec, 100.f, 100.f);
+    Step(1);
+    EXPECT_EQ(game->m_vecMonster.size(), 1u);
+    Step(100);
+    EXPECT_EQ(game->m_vecMonster.size(), 1u);
+    Step(1);
+    EXPECT_EQ(game->m_vecMonster.size(), 2u);
+    Step(20);
+    EXPECT_EQ(game->m_vecMonster.size(), 2u);
+    game->m_iSpawnSection = 1;
+    Step(1);
+    EXPECT_EQ(game->m_vecMonster.size(), 3u);
+}
+
+TEST_F(MonsterSpawnTest, ASpawnTakesItsKindsTableValues) {
+    MapSpec spec;
+    spec.spawns = {{IdOf(3), 600.f, kFeetY}};
+    CGameControler* game = Start(spec, 100.f, 100.f);
+    Step(1);
+    ASSERT_EQ(game->m_vecMonster.size(), 1u);
+    const MonsterInfomation* m = game->m_vecMonster[0];
+    EXPECT_EQ(m->hp, 200);
+    EXPECT_EQ(m->hpMax, 200);
+    EXPECT_TRUE(m->secondLife);
+    EXPECT_EQ(m->appearDelay, 65 - 1);  // the first update already counted a frame
+    EXPECT_EQ(m->dir, -1);              // right of the hero: faces left
+    ASSERT_NE(m->pArmature, nullptr);
+    ASSERT_NE(m->pBarBack, nullptr);
+    EXPECT_FLOAT_EQ(m->pBarBack->getPosition().y, kFeetY + 80.f + 50.f);
+}
+
+TEST_F(MonsterSpawnTest, ASummonOutsideTheKindsCallsNobody) {
+    CGameControler* game = Start(MapSpec{}, 100.f, 100.f);
+    for (int summon : {101, -3, 20}) {
+        game->m_iSummon = summon;
+        Step(1);
+        EXPECT_EQ(game->m_iSummon, 0);
+        EXPECT_TRUE(game->m_vecMonster.empty()) << summon;
+    }
+}
+
+TEST_F(MonsterSpawnTest, SummonsCallRocksOrOneMonster) {
+    CGameControler* game = Start(MapSpec{}, 100.f, 100.f);
+    game->m_iSummon = 5;
+    Step(1);
+    ASSERT_GE(game->m_vecMonster.size(), 3u);
+    ASSERT_LE(game->m_vecMonster.size(), 5u);
+    for (const MonsterInfomation* rock : game->m_vecMonster) {
+        EXPECT_EQ(rock->type, 4);
+        EXPECT_TRUE(rock->hidden);
+        EXPECT_GE(rock->x, 3200.f - 600.f);
+        EXPECT_LT(rock->x, 3200.f - 200.f);
+    }
+    size_t rocks = game->m_vecMonster.size();
+    game->m_iSummon = 17;  // kind 16, the aircraft
+    game->m_iSummonX = 500;
+    game->m_iSummonY = 200;
+    Step(1);
+    ASSERT_EQ(game->m_vecMonster.size(), rocks + 1);
+    const MonsterInfomation* aircraft = game->m_vecMonster.back();
+    EXPECT_EQ(aircraft->type, 16);
+    EXPECT_EQ(aircraft->height, 0.f);
+    EXPECT_EQ(aircraft->bossTimer[0], 100);
+    EXPECT_EQ(aircraft->bossTimer[5], 50);
+    EXPECT_LT(aircraft->bossTimer[6], 200);
+    EXPECT_EQ(aircraft->dir, -1);
+}
+
+}  // namespace

@@ -14,18 +14,20 @@ class MonsterBehaviourTest : public MonsterTest {
 protected:
     void SetUp() override {
         MonsterTest::SetUp();
-        eng::AudioEngine::instance().useSilentBackend();
-        eng::AudioEngine::instance().clearPlayedEffects();
+        m_voiceWas = GameApp::s_VoiceOpen;
         GameApp::s_VoiceOpen = 1;
     }
     void TearDown() override {
-        GameApp::s_VoiceOpen = 0;
+        GameApp::s_VoiceOpen = m_voiceWas;
         MonsterTest::TearDown();
     }
     int Played(const std::string& sound) {
         const auto& played = eng::AudioEngine::instance().playedEffects();
         return int(std::count(played.begin(), played.end(), sound));
     }
+
+private:
+    int m_voiceWas = 0;
 };
 
 // A ground soldier, a cleaver thrower, a flying bomber and a rifleman each come for the hero
@@ -56,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Families, MonsterFamilyTest,
                          ::testing::Values(FamilyCase{"soldier", 0, 320.f, kFeetY, 5, 300},
                                            FamilyCase{"cleaver", 1, 450.f, kFeetY, 8, 200},
                                            FamilyCase{"bomber", 6, 300.f, 200.f, 8, 200},
-                                           FamilyCase{"rifleman", 10, 500.f, kFeetY, 15, 200}),
+                                           FamilyCase{"rifleman", 10, 500.f, kFeetY, 15, 200},
+                                           FamilyCase{"heavy", 15, 450.f, kFeetY, 30, 400}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MonsterBehaviourTest, ASoldierWalksUpToTheHeroBeforeItSwings) {
@@ -233,6 +236,55 @@ INSTANTIATE_TEST_SUITE_P(Aims, MonsterAimTest,
                                            AimCase{"too_far", 1, 1.f, 520.f, 0.f, false},
                                            AimCase{"knife", 0, 1.f, 300.f, 0.f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each wait holds the monster for the frame: the cleaver thrower in reach throws nothing.
+struct HoldCase {
+    const char* name;
+    int appearDelay, hitStun;
+    bool frozen;
+};
+
+class MonsterHoldTest : public MonsterBehaviourTest,
+                        public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(MonsterHoldTest, AHeldMonsterDoesNothing) {
+    const HoldCase& c = GetParam();
+    MapSpec spec;
+    spec.spawns = {{IdOf(1), 600.f, kFeetY}};
+    CGameControler* game = Start(spec, 100.f, 100.f);  // out of the thrower's reach
+    Step(1);
+    MonsterInfomation* m = game->m_vecMonster[0];
+    m->appearDelay = c.appearDelay;
+    m->hitStun = c.hitStun;
+    m->frozen = c.frozen;
+    m->soundTimer = 5;
+    PutHero(400.f, 0.f);
+    Step(1);
+    EXPECT_TRUE(game->m_vecChopper.empty()) << c.name;
+    EXPECT_EQ(m->soundTimer, 5) << c.name;
+    EXPECT_EQ(m->pArmature->getAnimation()->isPause(), c.frozen) << c.name;
+    EXPECT_EQ(m->appearDelay, std::max(c.appearDelay - 1, 0)) << c.name;
+    EXPECT_EQ(m->hitStun, c.appearDelay > 0 || c.frozen ? c.hitStun : c.hitStun - 1) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, MonsterHoldTest,
+                         ::testing::Values(HoldCase{"appearing", 3, 0, false},
+                                           HoldCase{"frozen", 0, 0, true},
+                                           HoldCase{"stunned", 0, 4, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MonsterBehaviourTest, AmbientSoundsPlayEvery500To899Frames) {
+    MapSpec spec;
+    spec.spawns = {{IdOf(1), 700.f, kFeetY}, {IdOf(2), 650.f, kFeetY}};
+    CGameControler* game = Start(spec, 100.f, 100.f);
+    Step(2);
+    ASSERT_EQ(game->m_vecMonster.size(), 2u);
+    EXPECT_EQ(Played("MS/Monster/male/standby.mp3"), 1);  // kind 2 has no ambient sound
+    for (const MonsterInfomation* m : game->m_vecMonster) {
+        EXPECT_GE(m->soundTimer, 499);
+        EXPECT_LT(m->soundTimer, 900);
+    }
+}
 
 TEST_F(MonsterBehaviourTest, ChaseAllBringsASoldierFromAfar) {
     MapSpec spec;

@@ -13,6 +13,7 @@
 #include "CGameControler.h"
 #include "GameApp.h"
 #include "LevelFixture.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/scene/Director.h"
@@ -47,7 +48,6 @@ struct Wave {
     float y;
 };
 
-constexpr float kMapHeight = 480.f;
 constexpr int kPlainLevel = 24;  // one section, no drop-in
 constexpr int kEscortLevel = 2;
 constexpr float kGroundTop = 40.f;
@@ -60,6 +60,7 @@ constexpr unsigned IdOf(int kind) {
 
 struct MapSpec {
     int screens = 4;
+    int rows = 15;  // of 32 px
     std::vector<Box> rects{{0.f, 0.f, 3200.f, kGroundTop}};
     std::vector<Slope> slopes;
     std::vector<Spawn> spawns;
@@ -68,12 +69,13 @@ struct MapSpec {
 
 inline std::string MapText(const MapSpec& spec) {
     std::ostringstream out;
-    out << "<map orientation=\"orthogonal\" width=\"" << spec.screens * 25
-        << "\" height=\"15\" tilewidth=\"32\" tileheight=\"32\">\n";
-    auto box = [&out](const Box& b) {
+    out << "<map orientation=\"orthogonal\" width=\"" << spec.screens * 25 << "\" height=\""
+        << spec.rows << "\" tilewidth=\"32\" tileheight=\"32\">\n";
+    const float mapHeight = float(spec.rows) * 32.f;
+    auto box = [&out, mapHeight](const Box& b) {
         // The editor's y runs down from the top and names the top edge.
-        out << " x=\"" << b.x << "\" y=\"" << kMapHeight - b.y - b.height << "\" width=\""
-            << b.width << "\" height=\"" << b.height << "\"";
+        out << " x=\"" << b.x << "\" y=\"" << mapHeight - b.y - b.height << "\" width=\"" << b.width
+            << "\" height=\"" << b.height << "\"";
     };
     auto property = [&out](const char* name, auto value) {
         out << "<property name=\"" << name << "\" value=\"" << value << "\"/>";
@@ -94,7 +96,7 @@ inline std::string MapText(const MapSpec& spec) {
     }
     out << "</objectgroup>\n<objectgroup name=\"zuobiao2\">\n";
     for (const Spawn& s : spec.spawns) {
-        out << "<object x=\"" << s.x << "\" y=\"" << kMapHeight - s.y << "\"><properties>";
+        out << "<object x=\"" << s.x << "\" y=\"" << mapHeight - s.y << "\"><properties>";
         property("id", s.id);
         property("time", s.time);
         property("num", s.num);
@@ -106,7 +108,7 @@ inline std::string MapText(const MapSpec& spec) {
         out << "</properties></object>\n";
     }
     for (const Wave& w : spec.waves) {
-        out << "<object x=\"0\" y=\"" << kMapHeight - w.y << "\"><properties>";
+        out << "<object x=\"0\" y=\"" << mapHeight - w.y << "\"><properties>";
         property("id", w.id);
         property("wave", w.wave);
         property("num", w.num);
@@ -122,6 +124,8 @@ protected:
     void SetUp() override {
         LevelAssetsTest::SetUp();
         GameApp::s_HeroType = 0;
+        eng::AudioEngine::instance().useSilentBackend();
+        eng::AudioEngine::instance().clearPlayedEffects();
         CopyPack();
         m_scene = eng::Scene::create();
         eng::Director::instance().runWithScene(m_scene.get());
@@ -180,7 +184,8 @@ private:
         const char* const files[] = {"Monster/xue1.png", "Monster/xue2.png", "caidao.png",
                                      "MS/Sound/EfRock.mp3"};
         for (const char* file : files) CopyFile(pack, file);
-        for (const char* sheet : {"js1dz", "js2dz", "js3dz", "js5dz", "js8dz", "js9dz", "js10dz"})
+        for (const char* sheet :
+             {"js1dz", "js2dz", "js3dz", "js5dz", "js8dz", "js9dz", "js10dz", "js11dz"})
             for (const char* ext : {".png", ".plist", ".json"})
                 CopyFile(pack, std::string("Monster/") + sheet + ext);
     }

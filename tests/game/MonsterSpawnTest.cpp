@@ -51,6 +51,22 @@ TEST_F(MonsterSpawnTest, ABossWaitsForTheLastScreensOfTheMap) {
     EXPECT_EQ(boss->pBarBack, nullptr);  // bosses have the boss bar instead
 }
 
+TEST_F(MonsterSpawnTest, TheLastBossOfLevel30WaitsForTheHeroToClimbToTheTop) {
+    // A map 960 px high: the boss comes once the hero stands at least 480 px up.
+    MapSpec spec;
+    spec.rows = 30;
+    spec.rects.push_back({2000.f, 0.f, 1200.f, 500.f});
+    spec.spawns = {{IdOf(17), 2700.f, 500.7f}};
+    CGameControler* game = Start(spec, 2380.f, 300.f, 30);
+    game->m_fHeroY = 479.f;
+    game->MonsterRun();
+    EXPECT_TRUE(game->m_vecMonster.empty());
+    game->m_fHeroY = 480.f;
+    game->MonsterRun();
+    ASSERT_EQ(game->m_vecMonster.size(), 1u);
+    EXPECT_EQ(game->m_vecMonster[0]->bossTimer[3], 2500);
+}
+
 TEST_F(MonsterSpawnTest, NumThreeWithoutRepeatPauseSpawnsFourOnConsecutiveFrames) {
     MapSpec spec;
     spec.spawns = {{IdOf(1), 700.f, kFeetY, 0, 3}};

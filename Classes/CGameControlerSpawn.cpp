@@ -113,6 +113,7 @@ void CGameControler::AddEscortWave() {
 
 void CGameControler::SpawnPending() {
     std::vector<MonsterObject>& pending = m_pFront->GetMonsterObjects();
+    bool spawned = false;  // one spawn per frame; the other entries still count down
     for (size_t i = 0; i < pending.size(); ++i) {
         MonsterObject& entry = pending[i];
         if (SpawnWaits(entry)) continue;
@@ -120,13 +121,15 @@ void CGameControler::SpawnPending() {
             --entry.delay;
             continue;
         }
+        if (spawned) continue;
+        spawned = true;
         SpawnFromEntry(entry);
-        if (entry.count == 0) {
-            pending.erase(pending.begin() + long(i));
-        } else {
+        if (entry.count != 0) {
             NextSpawnOf(entry);
+            continue;
         }
-        return;  // one spawn per frame
+        pending.erase(pending.begin() + long(i));
+        --i;
     }
 }
 

@@ -24,6 +24,11 @@ constexpr float kEscortStop = 40.f;
 constexpr float kThrowReachY = 300.f;
 constexpr float kThrowHand = 1.2f;
 constexpr int kThrowWait = 14;
+constexpr float kCleaverWidth = 40.f;
+constexpr float kCleaverHeight = 5.f;
+constexpr float kBombWidth = 12.f;
+constexpr float kBombHeight = 20.f;
+constexpr float kBulletSize = 10.f;
 constexpr float kBomberSpeed = 2.5f;
 constexpr float kBomberTurn = 200.f;
 constexpr float kEscortFlyMin = -50.f;
@@ -167,7 +172,8 @@ void CGameControler::CleaverThrowerRun(MonsterInfomation* m) {
     PlayMonsterAnim(m, kSwingAnim, kMonsterAnimFrames[m->type] / 2, false);
     m->attackTimer = -1;
     Chopper* c = AddChopper(kCleaverThrower, "caidao.png", m->x - float(m->dir) * m->halfWidth,
-                            m->y + m->height * kThrowHand, 40.f, 5.f, kMonsterDamage[m->type]);
+                            m->y + m->height * kThrowHand, kCleaverWidth, kCleaverHeight,
+                            kMonsterDamage[m->type]);
     c->timer = kThrowWait;
     c->dir = m->dir;
     if (c->node) c->node->setVisible(false);
@@ -185,8 +191,8 @@ void CGameControler::BomberRun(MonsterInfomation* m) {
     GameApp::AudioPlayEffect("MS/Monster/hawk/attack.mp3");
     PlayMonsterAnim(m, kSwingAnim, kMonsterAnimFrames[m->type], false);
     m->attackTimer = -1;
-    Chopper* c = AddChopper(kBomber, "Animation/grenade/dan1.png", m->x, m->y, 12.f, 20.f,
-                            kMonsterDamage[m->type]);
+    Chopper* c = AddChopper(kBomber, "Animation/grenade/dan1.png", m->x, m->y, kBombWidth,
+                            kBombHeight, kMonsterDamage[m->type]);
     c->timer = kBombWait;
 }
 
@@ -207,8 +213,8 @@ void CGameControler::RiflemanRun(MonsterInfomation* m) {
                                {34.f, 56.f, 0.966f, -1.3f, 15.f}};
     float dir = float(m->dir);
     for (const Barrel& b : barrels) {
-        Chopper* c = AddChopper(kRifleman, "bullet/5/3.png", m->x + dir * b.x, m->y + b.y, 10.f,
-                                10.f, kMonsterDamage[m->type]);
+        Chopper* c = AddChopper(kRifleman, "bullet/5/3.png", m->x + dir * b.x, m->y + b.y,
+                                kBulletSize, kBulletSize, kMonsterDamage[m->type]);
         c->vx = dir * kShotSpeed * b.vx;
         c->vy = b.vy;
         c->rotation = b.rotation * dir;

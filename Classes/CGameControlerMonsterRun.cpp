@@ -27,7 +27,6 @@ constexpr float kPartSpin = 20.f;
 constexpr int kPartWait = 5;
 constexpr float kAshesDelay = 0.5f;
 constexpr float kFrameDelay = 0.1f;
-constexpr float kBomberFall = 0.7f;
 constexpr int kSoundPause = 500;
 constexpr int kSoundSpread = 400;
 constexpr float kRockHitReach = 50.f;
@@ -152,7 +151,7 @@ bool CGameControler::UpdateDeadMonster(MonsterInfomation* m) {
         return false;
     }
     if (m->type == kBomber) {
-        m->vy -= kBomberFall;
+        m->vy -= kGravity;  // a dead bomber drops out of the sky
         m->y += m->vy;
         if (m->pArmature) m->pArmature->setPosition(m->x, m->y);
     }

@@ -4,7 +4,6 @@
 constexpr int kMonsterMapZ = 3;   // monsters, their bars and projectiles on the map
 constexpr int kRockMapZ = 2;      // the ambusher's rock below them
 constexpr float kBarLift = 50.f;  // the health bar floats this far above the head
-constexpr int kBarShowFrames = 75;
 constexpr float kGravity = 0.7f;
 constexpr float kMaxFallSpeed = -10.f;
 constexpr int kCorpseFrames = 100;

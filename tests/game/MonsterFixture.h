@@ -164,6 +164,11 @@ protected:
         m_game->m_fHeroScreenX = x - left;
     }
     size_t Pending() { return m_game->GetFront()->GetMonsterObjects().size(); }
+    // Copies a file of the content pack into the level's asset folder.
+    void CopyFromPack(const std::string& file) {
+        std::filesystem::create_directories((std::filesystem::path(m_folder) / file).parent_path());
+        CopyFile(std::filesystem::path(QB_ASSETS_DIR), file);
+    }
 
     eng::RefPtr<eng::Scene> m_scene;
     eng::RefPtr<CGameControler> m_game;

@@ -1,5 +1,6 @@
 #include "MonsterFixture.h"
 #include "MonsterTables.h"
+#include "engine/armature/ArmatureDataManager.h"
 
 namespace {
 
@@ -112,6 +113,28 @@ TEST_F(MonsterSpawnTest, ASpawnTakesItsKindsTableValues) {
     ASSERT_NE(m->pArmature, nullptr);
     ASSERT_NE(m->pBarBack, nullptr);
     EXPECT_FLOAT_EQ(m->pBarBack->getPosition().y, kFeetY + 80.f + 50.f);
+}
+
+TEST_F(MonsterSpawnTest, TheLevelLoadRegistersTheKindsItPlacesOnce) {
+    MapSpec spec;
+    // Boss 5 brings its troops and aircraft; id 127 names no kind and loads nothing.
+    spec.spawns = {{IdOf(1), 700.f, kFeetY},
+                   {IdOf(1), 600.f, kFeetY},
+                   {IdOf(14), 3000.f, kFeetY},
+                   {127, 500.f, kFeetY}};
+    for (const char* set : {"Monster/jsboss5_fj", "Tile/shirenhua", "Tile/fish"})
+        for (const char* ext : {".png", ".plist", ".json"}) CopyFromPack(std::string(set) + ext);
+    CGameControler* game = Start(spec, 100.f, 100.f);
+    for (int kind = 0; kind < kMonsterKinds; ++kind) {
+        bool expected = kind == 1 || kind == 14 || kind == 2 || kind == 3 || kind == 7 ||
+                        kind == 15 || kind == 16;
+        EXPECT_EQ(game->m_bMonsterLoaded[kind], expected) << kind;
+    }
+    auto& armatures = eng::ArmatureDataManager::instance();
+    EXPECT_TRUE(armatures.isRegistered("monster1"));
+    EXPECT_TRUE(armatures.isRegistered("monster16"));
+    EXPECT_TRUE(armatures.isRegistered("shirenhua"));
+    EXPECT_TRUE(armatures.isRegistered("js12dz"));
 }
 
 TEST_F(MonsterSpawnTest, ASummonOutsideTheKindsCallsNobody) {

@@ -10,10 +10,10 @@ using namespace monstertest;
 class EscortTest : public MonsterTest {
 protected:
     CGameControler* StartEscort(const std::vector<Wave>& waves) {
-        MapSpec spec;
-        spec.screens = 2;
-        spec.waves = waves;
-        return Start(spec, 800.f, 400.f, kEscortLevel);
+        MapPlan plan;
+        plan.screens = 2;
+        plan.waves = waves;
+        return Start(plan, 800.f, 400.f, kEscortLevel);
     }
     void ClearField() {
         for (MonsterInfomation* m : m_game->m_vecMonster) {

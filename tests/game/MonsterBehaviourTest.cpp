@@ -45,9 +45,9 @@ class MonsterFamilyTest : public MonsterBehaviourTest,
 
 TEST_P(MonsterFamilyTest, ComesForTheHeroAndHitsWithItsDamage) {
     const FamilyCase& c = GetParam();
-    MapSpec spec;
-    spec.spawns = {{IdOf(c.kind), c.x, c.y}};
-    CGameControler* game = Start(spec, 200.f, 200.f);
+    MapPlan plan;
+    plan.spawns = {{IdOf(c.kind), c.x, c.y}};
+    CGameControler* game = Start(plan, 200.f, 200.f);
     Step(1);
     ASSERT_EQ(game->m_vecMonster.size(), 1u);
     EXPECT_GT(StepUntilHurt(c.withinFrames), 0) << c.name;
@@ -63,9 +63,9 @@ INSTANTIATE_TEST_SUITE_P(Families, MonsterFamilyTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MonsterBehaviourTest, ASoldierWalksUpToTheHeroBeforeItSwings) {
-    MapSpec spec;
-    spec.spawns = {{IdOf(0), 320.f, kFeetY}};
-    CGameControler* game = Start(spec, 200.f, 200.f);
+    MapPlan plan;
+    plan.spawns = {{IdOf(0), 320.f, kFeetY}};
+    CGameControler* game = Start(plan, 200.f, 200.f);
     ASSERT_GT(StepUntilHurt(300), 0);
     const MonsterInfomation* m = game->m_vecMonster[0];
     EXPECT_LE(std::fabs(m->x - 200.f), 40.f);
@@ -84,11 +84,11 @@ class MonsterSwingTest : public MonsterBehaviourTest,
 
 TEST_P(MonsterSwingTest, TheHitTestsTheHeightAgainAtItsFrame) {
     const SwingCase& c = GetParam();
-    MapSpec spec;
+    MapPlan plan;
     // The soldier stands on a ledge `rise` above the hero's ground, 40 px to the right.
-    spec.rects.push_back({230.f, kGroundTop, 300.f, c.rise});
-    spec.spawns = {{IdOf(0), 240.f, kFeetY + c.rise}};
-    CGameControler* game = Start(spec, 200.f, 200.f);
+    plan.rects.push_back({230.f, kGroundTop, 300.f, c.rise});
+    plan.spawns = {{IdOf(0), 240.f, kFeetY + c.rise}};
+    CGameControler* game = Start(plan, 200.f, 200.f);
     Step(1);
     ASSERT_EQ(game->m_vecMonster.size(), 1u);
     game->m_vecMonster[0]->appearDelay = 0;
@@ -101,9 +101,9 @@ INSTANTIATE_TEST_SUITE_P(Heights, MonsterSwingTest,
                          ::testing::Values(SwingCase{50.f, 0}, SwingCase{30.f, 5}));
 
 TEST_F(MonsterBehaviourTest, TheCleaverIsLobbedOntoTheHero) {
-    MapSpec spec;
-    spec.spawns = {{IdOf(1), 450.f, kFeetY}};
-    CGameControler* game = Start(spec, 200.f, 200.f);
+    MapPlan plan;
+    plan.spawns = {{IdOf(1), 450.f, kFeetY}};
+    CGameControler* game = Start(plan, 200.f, 200.f);
     Step(1);
     ASSERT_EQ(game->m_vecChopper.size(), 1u);
     const Chopper* cleaver = game->m_vecChopper[0];
@@ -116,9 +116,9 @@ TEST_F(MonsterBehaviourTest, TheCleaverIsLobbedOntoTheHero) {
 }
 
 TEST_F(MonsterBehaviourTest, TheBomberDropsABombThatExplodes) {
-    MapSpec spec;
-    spec.spawns = {{IdOf(6), 300.f, 200.f}};
-    CGameControler* game = Start(spec, 200.f, 200.f);
+    MapPlan plan;
+    plan.spawns = {{IdOf(6), 300.f, 200.f}};
+    CGameControler* game = Start(plan, 200.f, 200.f);
     ASSERT_GT(StepUntilHurt(200), 0);
     EXPECT_EQ(Played("MS/Monster/hawk/attack.mp3"), 1);
     ASSERT_EQ(game->m_vecChopper.size(), 1u);
@@ -129,9 +129,9 @@ TEST_F(MonsterBehaviourTest, TheBomberDropsABombThatExplodes) {
 }
 
 TEST_F(MonsterBehaviourTest, ABombMissingTheHeroGoesOffOnTheGround) {
-    MapSpec spec;
-    spec.spawns = {{IdOf(6), 300.f, 200.f}};
-    CGameControler* game = Start(spec, 200.f, 200.f);
+    MapPlan plan;
+    plan.spawns = {{IdOf(6), 300.f, 200.f}};
+    CGameControler* game = Start(plan, 200.f, 200.f);
     Step(1);
     game->m_vecMonster[0]->x = 900.f;  // over empty ground, far from the hero
     game->m_vecMonster[0]->homeX = 900.f;
@@ -147,9 +147,9 @@ TEST_F(MonsterBehaviourTest, ABombMissingTheHeroGoesOffOnTheGround) {
 }
 
 TEST_F(MonsterBehaviourTest, TheRiflemanFiresAFanOfThree) {
-    MapSpec spec;
-    spec.spawns = {{IdOf(10), 500.f, kFeetY}};
-    CGameControler* game = Start(spec, 200.f, 200.f);
+    MapPlan plan;
+    plan.spawns = {{IdOf(10), 500.f, kFeetY}};
+    CGameControler* game = Start(plan, 200.f, 200.f);
     Step(1);
     ASSERT_EQ(game->m_vecChopper.size(), 3u);
     struct Shot {
@@ -171,10 +171,10 @@ TEST_F(MonsterBehaviourTest, TheRiflemanFiresAFanOfThree) {
 }
 
 TEST_F(MonsterBehaviourTest, TheRockFallsOnItsSpotAndTheAmbusherStepsOut) {
-    MapSpec spec;
+    MapPlan plan;
     // The rock starts half its drop to the right of and its drop above the spot (600, ground).
-    spec.spawns = {{IdOf(4), 650.f, kFeetY + 100.f, 0, 0, 0, 0, 0, 0, 100}};
-    CGameControler* game = Start(spec, 200.f, 200.f);
+    plan.spawns = {{IdOf(4), 650.f, kFeetY + 100.f, 0, 0, 0, 0, 0, 0, 100}};
+    CGameControler* game = Start(plan, 200.f, 200.f);
     Step(1);
     ASSERT_EQ(game->m_vecMonster.size(), 1u);
     MonsterInfomation* m = game->m_vecMonster[0];
@@ -193,9 +193,9 @@ TEST_F(MonsterBehaviourTest, TheRockFallsOnItsSpotAndTheAmbusherStepsOut) {
 }
 
 TEST_F(MonsterBehaviourTest, AFallingRockHitsAHeroUnderIt) {
-    MapSpec spec;
-    spec.spawns = {{IdOf(4), 450.f, kFeetY + 100.f, 0, 0, 0, 0, 0, 0, 100}};
-    CGameControler* game = Start(spec, 400.f, 400.f);
+    MapPlan plan;
+    plan.spawns = {{IdOf(4), 450.f, kFeetY + 100.f, 0, 0, 0, 0, 0, 0, 100}};
+    CGameControler* game = Start(plan, 400.f, 400.f);
     ASSERT_GT(StepUntilHurt(200), 0);
     EXPECT_EQ(game->m_iDamageTaken, 11);
     EXPECT_TRUE(game->m_vecMonster.empty());
@@ -215,10 +215,10 @@ class MonsterAimTest : public MonsterBehaviourTest,
 
 TEST_P(MonsterAimTest, TheGunTakesTheTarget) {
     const AimCase& c = GetParam();
-    MapSpec spec;
-    spec.rects.push_back({100.f + c.dx - 50.f, kGroundTop, 100.f, c.dy});
-    spec.spawns = {{IdOf(1), 100.f + c.dx, kFeetY + c.dy}};
-    CGameControler* game = Start(spec, 100.f, 100.f);
+    MapPlan plan;
+    plan.rects.push_back({100.f + c.dx - 50.f, kGroundTop, 100.f, c.dy});
+    plan.spawns = {{IdOf(1), 100.f + c.dx, kFeetY + c.dy}};
+    CGameControler* game = Start(plan, 100.f, 100.f);
     game->m_fFacing = c.facing;
     game->m_iWeaponSlot = c.slot;
     Step(1);
@@ -249,9 +249,9 @@ class MonsterHoldTest : public MonsterBehaviourTest,
 
 TEST_P(MonsterHoldTest, AHeldMonsterDoesNothing) {
     const HoldCase& c = GetParam();
-    MapSpec spec;
-    spec.spawns = {{IdOf(1), 600.f, kFeetY}};
-    CGameControler* game = Start(spec, 100.f, 100.f);  // out of the thrower's reach
+    MapPlan plan;
+    plan.spawns = {{IdOf(1), 600.f, kFeetY}};
+    CGameControler* game = Start(plan, 100.f, 100.f);  // out of the thrower's reach
     Step(1);
     MonsterInfomation* m = game->m_vecMonster[0];
     m->appearDelay = c.appearDelay;
@@ -274,9 +274,9 @@ INSTANTIATE_TEST_SUITE_P(Holds, MonsterHoldTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MonsterBehaviourTest, AmbientSoundsPlayEvery500To899Frames) {
-    MapSpec spec;
-    spec.spawns = {{IdOf(1), 700.f, kFeetY}, {IdOf(2), 650.f, kFeetY}};
-    CGameControler* game = Start(spec, 100.f, 100.f);
+    MapPlan plan;
+    plan.spawns = {{IdOf(1), 700.f, kFeetY}, {IdOf(2), 650.f, kFeetY}};
+    CGameControler* game = Start(plan, 100.f, 100.f);
     Step(2);
     ASSERT_EQ(game->m_vecMonster.size(), 2u);
     EXPECT_EQ(Played("MS/Monster/male/standby.mp3"), 1);  // kind 2 has no ambient sound
@@ -287,9 +287,9 @@ TEST_F(MonsterBehaviourTest, AmbientSoundsPlayEvery500To899Frames) {
 }
 
 TEST_F(MonsterBehaviourTest, ChaseAllBringsASoldierFromAfar) {
-    MapSpec spec;
-    spec.spawns = {{IdOf(2), 750.f, kFeetY}};
-    CGameControler* game = Start(spec, 100.f, 100.f);
+    MapPlan plan;
+    plan.spawns = {{IdOf(2), 750.f, kFeetY}};
+    CGameControler* game = Start(plan, 100.f, 100.f);
     Step(1);
     MonsterInfomation* m = game->m_vecMonster[0];
     Step(100);

@@ -30,7 +30,7 @@ class SecondLifeTest : public MonsterCorpseTest, public ::testing::WithParamInte
 
 TEST_P(SecondLifeTest, RisesOnceWithHalfItsHealth) {
     int kind = GetParam();
-    CGameControler* game = Start(MapSpec{}, 200.f, 200.f);
+    CGameControler* game = Start(MapPlan{}, 200.f, 200.f);
     MonsterInfomation* m = AddCorpse(kind, 3);
     m->reviving = true;
     Step(2);
@@ -52,7 +52,7 @@ TEST_P(SecondLifeTest, RisesOnceWithHalfItsHealth) {
 INSTANTIATE_TEST_SUITE_P(Kinds, SecondLifeTest, ::testing::Values(3, 4));
 
 TEST_F(MonsterCorpseTest, ACorpseStaysItsTimeThenGoes) {
-    CGameControler* game = Start(MapSpec{}, 200.f, 200.f);
+    CGameControler* game = Start(MapPlan{}, 200.f, 200.f);
     AddCorpse(0, 100);
     Step(99);
     EXPECT_EQ(game->m_vecMonster.size(), 1u);
@@ -71,7 +71,7 @@ class BurstTest : public MonsterCorpseTest, public ::testing::WithParamInterface
 
 TEST_P(BurstTest, TheBodyFliesApartInACloud) {
     const BurstCase& c = GetParam();
-    CGameControler* game = Start(MapSpec{}, 200.f, 200.f);
+    CGameControler* game = Start(MapPlan{}, 200.f, 200.f);
     AddCorpse(c.kind, -1);
     size_t before = MapChildren();
     Step(1);
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BurstTest,
                                            BurstCase{7, 0}, BurstCase{5, 0}));
 
 TEST_F(MonsterCorpseTest, ABurningDeathLeavesAshesAndNoParts) {
-    CGameControler* game = Start(MapSpec{}, 200.f, 200.f);
+    CGameControler* game = Start(MapPlan{}, 200.f, 200.f);
     MonsterInfomation* m = AddCorpse(0, -1);
     m->burned = true;
     size_t before = MapChildren();
@@ -106,7 +106,7 @@ TEST_F(MonsterCorpseTest, ABurningDeathLeavesAshesAndNoParts) {
 }
 
 TEST_F(MonsterCorpseTest, DuringTheBossRewardCorpsesDoNotStayOrBurst) {
-    CGameControler* game = Start(MapSpec{}, 200.f, 200.f);
+    CGameControler* game = Start(MapPlan{}, 200.f, 200.f);
     AddCorpse(0, -1);
     AddCorpse(0, 100);
     game->m_bBossBoxPhase = true;
@@ -116,7 +116,7 @@ TEST_F(MonsterCorpseTest, DuringTheBossRewardCorpsesDoNotStayOrBurst) {
 }
 
 TEST_F(MonsterCorpseTest, AFallenTargetIsForgotten) {
-    CGameControler* game = Start(MapSpec{}, 200.f, 200.f);
+    CGameControler* game = Start(MapPlan{}, 200.f, 200.f);
     game->m_pAutoTarget = AddCorpse(0, 1);
     Step(1);
     EXPECT_EQ(game->m_pAutoTarget, nullptr);

@@ -58,7 +58,7 @@ constexpr unsigned IdOf(int kind) {
     return unsigned(kind + 26);
 }
 
-struct MapSpec {
+struct MapPlan {
     int screens = 4;
     int rows = 15;  // of 32 px
     std::vector<Box> rects{{0.f, 0.f, 3200.f, kGroundTop}};
@@ -67,11 +67,11 @@ struct MapSpec {
     std::vector<Wave> waves;
 };
 
-inline std::string MapText(const MapSpec& spec) {
+inline std::string MapText(const MapPlan& plan) {
     std::ostringstream out;
-    out << "<map orientation=\"orthogonal\" width=\"" << spec.screens * 25 << "\" height=\""
-        << spec.rows << "\" tilewidth=\"32\" tileheight=\"32\">\n";
-    const float mapHeight = float(spec.rows) * 32.f;
+    out << "<map orientation=\"orthogonal\" width=\"" << plan.screens * 25 << "\" height=\""
+        << plan.rows << "\" tilewidth=\"32\" tileheight=\"32\">\n";
+    const float mapHeight = float(plan.rows) * 32.f;
     auto box = [&out, mapHeight](const Box& b) {
         // The editor's y runs down from the top and names the top edge.
         out << " x=\"" << b.x << "\" y=\"" << mapHeight - b.y - b.height << "\" width=\"" << b.width
@@ -81,13 +81,13 @@ inline std::string MapText(const MapSpec& spec) {
         out << "<property name=\"" << name << "\" value=\"" << value << "\"/>";
     };
     out << "<objectgroup name=\"pengzhuang\">\n";
-    for (const Box& r : spec.rects) {
+    for (const Box& r : plan.rects) {
         out << "<object";
         box(r);
         out << "/>\n";
     }
     out << "</objectgroup>\n<objectgroup name=\"zuobiao3\">\n";
-    for (const Slope& s : spec.slopes) {
+    for (const Slope& s : plan.slopes) {
         out << "<object";
         box(s.box);
         out << "><properties>";
@@ -95,7 +95,7 @@ inline std::string MapText(const MapSpec& spec) {
         out << "</properties></object>\n";
     }
     out << "</objectgroup>\n<objectgroup name=\"zuobiao2\">\n";
-    for (const Spawn& s : spec.spawns) {
+    for (const Spawn& s : plan.spawns) {
         out << "<object x=\"" << s.x << "\" y=\"" << mapHeight - s.y << "\"><properties>";
         property("id", s.id);
         property("time", s.time);
@@ -107,7 +107,7 @@ inline std::string MapText(const MapSpec& spec) {
         property("timmin", s.timmin);
         out << "</properties></object>\n";
     }
-    for (const Wave& w : spec.waves) {
+    for (const Wave& w : plan.waves) {
         out << "<object x=\"0\" y=\"" << mapHeight - w.y << "\"><properties>";
         property("id", w.id);
         property("wave", w.wave);
@@ -136,8 +136,8 @@ protected:
         LevelAssetsTest::TearDown();
     }
     // Starts `level` on the map with the hero standing at (x, feet), screen x `screenX`.
-    CGameControler* Start(const MapSpec& spec, float x, float screenX, int level = kPlainLevel) {
-        writeAsset("Tile/" + std::to_string(level) + "_0.tmx", MapText(spec));
+    CGameControler* Start(const MapPlan& plan, float x, float screenX, int level = kPlainLevel) {
+        writeAsset("Tile/" + std::to_string(level) + "_0.tmx", MapText(plan));
         m_game =
             eng::RefPtr<CGameControler>(CGameControler::NewGameControler(m_scene.get(), level, 0));
         CGameControler* game = m_game.get();

@@ -7,11 +7,11 @@ using namespace monstertest;
 
 // Ground: a floor 0-1000 up to y 40, a block 600-700 rising to 120, a slope 1000-1200 rising
 // to the right from 40 to 140 on its own base, and a gap from 1200 on.
-MapSpec WalkMap() {
-    MapSpec spec;
-    spec.rects = {{0.f, 0.f, 1000.f, kGroundTop}, {600.f, kGroundTop, 100.f, 80.f}};
-    spec.slopes = {{{1000.f, kGroundTop, 200.f, 100.f}, 0}};
-    return spec;
+MapPlan WalkMap() {
+    MapPlan plan;
+    plan.rects = {{0.f, 0.f, 1000.f, kGroundTop}, {600.f, kGroundTop, 100.f, 80.f}};
+    plan.slopes = {{{1000.f, kGroundTop, 200.f, 100.f}, 0}};
+    return plan;
 }
 
 struct GroundCase {
@@ -132,9 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{801.f, 0.f, false, false}, RangeCase{0.f, -601.f, false, false}));
 
 TEST_F(MonsterWalkTest, AMonsterFarOutsideTheScreenIsNotUpdated) {
-    MapSpec spec = WalkMap();
-    spec.spawns = {{IdOf(1), 500.f, kFeetY}};
-    CGameControler* game = Start(spec, 400.f, 400.f);
+    MapPlan plan = WalkMap();
+    plan.spawns = {{IdOf(1), 500.f, kFeetY}};
+    CGameControler* game = Start(plan, 400.f, 400.f);
     Step(1);
     ASSERT_EQ(game->m_vecMonster.size(), 1u);
     MonsterInfomation* m = game->m_vecMonster[0];

@@ -9,9 +9,9 @@ using namespace monstertest;
 class MonsterSpawnTest : public MonsterTest {};
 
 TEST_F(MonsterSpawnTest, AnEntryOffScreenWaitsUntilTheHeroBringsItOnScreen) {
-    MapSpec spec;
-    spec.spawns = {{IdOf(1), 1500.f, kFeetY}};
-    CGameControler* game = Start(spec, 200.f, 200.f);
+    MapPlan plan;
+    plan.spawns = {{IdOf(1), 1500.f, kFeetY}};
+    CGameControler* game = Start(plan, 200.f, 200.f);
     Step(50);
     EXPECT_TRUE(game->m_vecMonster.empty());
     EXPECT_EQ(Pending(), 1u);
@@ -24,19 +24,19 @@ TEST_F(MonsterSpawnTest, AnEntryOffScreenWaitsUntilTheHeroBringsItOnScreen) {
 }
 
 TEST_F(MonsterSpawnTest, AnEntryFarAboveTheHeroWaits) {
-    MapSpec spec;
-    spec.rects.push_back({300.f, 380.f, 200.f, 20.f});
-    spec.spawns = {{IdOf(1), 400.f, 400.7f}};
-    CGameControler* game = Start(spec, 200.f, 200.f);
+    MapPlan plan;
+    plan.rects.push_back({300.f, 380.f, 200.f, 20.f});
+    plan.spawns = {{IdOf(1), 400.f, 400.7f}};
+    CGameControler* game = Start(plan, 200.f, 200.f);
     Step(20);
     EXPECT_TRUE(game->m_vecMonster.empty());
 }
 
 TEST_F(MonsterSpawnTest, ABossWaitsForTheLastScreensOfTheMap) {
     // A map of four screens: the boss shows once the screen's left edge reaches 2.6 screens.
-    MapSpec spec;
-    spec.spawns = {{IdOf(5), 2700.f, kFeetY}};
-    CGameControler* game = Start(spec, 2300.f, 300.f);  // left edge 2000, the boss on screen
+    MapPlan plan;
+    plan.spawns = {{IdOf(5), 2700.f, kFeetY}};
+    CGameControler* game = Start(plan, 2300.f, 300.f);  // left edge 2000, the boss on screen
     Step(20);
     EXPECT_TRUE(game->m_vecMonster.empty());
     PutHero(2380.f, 2079.f);
@@ -54,11 +54,11 @@ TEST_F(MonsterSpawnTest, ABossWaitsForTheLastScreensOfTheMap) {
 
 TEST_F(MonsterSpawnTest, TheLastBossOfLevel30WaitsForTheHeroToClimbToTheTop) {
     // A map 960 px high: the boss comes once the hero stands at least 480 px up.
-    MapSpec spec;
-    spec.rows = 30;
-    spec.rects.push_back({2000.f, 0.f, 1200.f, 500.f});
-    spec.spawns = {{IdOf(17), 2700.f, 500.7f}};
-    CGameControler* game = Start(spec, 2380.f, 300.f, 30);
+    MapPlan plan;
+    plan.rows = 30;
+    plan.rects.push_back({2000.f, 0.f, 1200.f, 500.f});
+    plan.spawns = {{IdOf(17), 2700.f, 500.7f}};
+    CGameControler* game = Start(plan, 2380.f, 300.f, 30);
     game->m_fHeroY = 479.f;
     game->MonsterRun();
     EXPECT_TRUE(game->m_vecMonster.empty());
@@ -69,9 +69,9 @@ TEST_F(MonsterSpawnTest, TheLastBossOfLevel30WaitsForTheHeroToClimbToTheTop) {
 }
 
 TEST_F(MonsterSpawnTest, NumThreeWithoutRepeatPauseSpawnsFourOnConsecutiveFrames) {
-    MapSpec spec;
-    spec.spawns = {{IdOf(1), 700.f, kFeetY, 0, 3}};
-    CGameControler* game = Start(spec, 100.f, 100.f);
+    MapPlan plan;
+    plan.spawns = {{IdOf(1), 700.f, kFeetY, 0, 3}};
+    CGameControler* game = Start(plan, 100.f, 100.f);
     for (size_t expected : {1u, 2u, 3u, 4u, 4u, 4u}) {
         Step(1);
         EXPECT_EQ(game->m_vecMonster.size(), expected);
@@ -80,11 +80,11 @@ TEST_F(MonsterSpawnTest, NumThreeWithoutRepeatPauseSpawnsFourOnConsecutiveFrames
 }
 
 TEST_F(MonsterSpawnTest, RepeatsWaitTheirPauseAndOnlyTheLiveSectionSpawns) {
-    MapSpec spec;
+    MapPlan plan;
     // Two repeats 2 units (100 frames) apart; a second entry tagged for the next gate section.
-    spec.spawns = {{IdOf(1), 700.f, kFeetY, 0, 1, 0, 2, 2},
+    plan.spawns = {{IdOf(1), 700.f, kFeetY, 0, 1, 0, 2, 2},
                    {IdOf(1), 600.f, kFeetY, 0, 0, 0, 0, 0, 1}};
-    CGameControler* game = Start(spec, 100.f, 100.f);
+    CGameControler* game = Start(plan, 100.f, 100.f);
     Step(1);
     EXPECT_EQ(game->m_vecMonster.size(), 1u);
     Step(100);
@@ -99,9 +99,9 @@ TEST_F(MonsterSpawnTest, RepeatsWaitTheirPauseAndOnlyTheLiveSectionSpawns) {
 }
 
 TEST_F(MonsterSpawnTest, ASpawnTakesItsKindsTableValues) {
-    MapSpec spec;
-    spec.spawns = {{IdOf(3), 600.f, kFeetY}};
-    CGameControler* game = Start(spec, 100.f, 100.f);
+    MapPlan plan;
+    plan.spawns = {{IdOf(3), 600.f, kFeetY}};
+    CGameControler* game = Start(plan, 100.f, 100.f);
     Step(1);
     ASSERT_EQ(game->m_vecMonster.size(), 1u);
     const MonsterInfomation* m = game->m_vecMonster[0];
@@ -116,15 +116,15 @@ TEST_F(MonsterSpawnTest, ASpawnTakesItsKindsTableValues) {
 }
 
 TEST_F(MonsterSpawnTest, TheLevelLoadRegistersTheKindsItPlacesOnce) {
-    MapSpec spec;
+    MapPlan plan;
     // Boss 5 brings its troops and aircraft; id 127 names no kind and loads nothing.
-    spec.spawns = {{IdOf(1), 700.f, kFeetY},
+    plan.spawns = {{IdOf(1), 700.f, kFeetY},
                    {IdOf(1), 600.f, kFeetY},
                    {IdOf(14), 3000.f, kFeetY},
                    {127, 500.f, kFeetY}};
     for (const char* set : {"Monster/jsboss5_fj", "Tile/shirenhua", "Tile/fish"})
         for (const char* ext : {".png", ".plist", ".json"}) CopyFromPack(std::string(set) + ext);
-    CGameControler* game = Start(spec, 100.f, 100.f);
+    CGameControler* game = Start(plan, 100.f, 100.f);
     for (int kind = 0; kind < kMonsterKinds; ++kind) {
         bool expected = kind == 1 || kind == 14 || kind == 2 || kind == 3 || kind == 7 ||
                         kind == 15 || kind == 16;
@@ -138,7 +138,7 @@ TEST_F(MonsterSpawnTest, TheLevelLoadRegistersTheKindsItPlacesOnce) {
 }
 
 TEST_F(MonsterSpawnTest, ASummonOutsideTheKindsCallsNobody) {
-    CGameControler* game = Start(MapSpec{}, 100.f, 100.f);
+    CGameControler* game = Start(MapPlan{}, 100.f, 100.f);
     for (int summon : {101, -3, 20}) {
         game->m_iSummon = summon;
         Step(1);
@@ -148,7 +148,7 @@ TEST_F(MonsterSpawnTest, ASummonOutsideTheKindsCallsNobody) {
 }
 
 TEST_F(MonsterSpawnTest, SummonsCallRocksOrOneMonster) {
-    CGameControler* game = Start(MapSpec{}, 100.f, 100.f);
+    CGameControler* game = Start(MapPlan{}, 100.f, 100.f);
     game->m_iSummon = 5;
     Step(1);
     ASSERT_GE(game->m_vecMonster.size(), 3u);

@@ -1,5 +1,7 @@
 #include "CFlashControl.h"
 
+#include "GameTables.h"
+
 CFlashControl* CFlashControl::Create(int heroType, eng::Node* map) {
     auto* holder = new CFlashControl();
     holder->autorelease();
@@ -13,4 +15,14 @@ void CFlashControl::Fire(int kind, float facing) {
     eng::Armature* flash = m_pHero->GetFire();
     flash->setScaleX(facing);
     flash->getAnimation()->playByIndex(kind);
+}
+
+eng::Armature* CFlashControl::CreateMonster(MonsterInfomation* m) {
+    m_pHero->LoadMonsterKind(m->type);
+    eng::Armature* armature = eng::Armature::create(kMonsterArmature[m->type]);
+    if (!armature) return nullptr;
+    armature->setPosition(m->x, m->y);
+    m_pHero->SetMonster(armature);
+    m->pArmature = armature;
+    return armature;
 }

@@ -3,12 +3,16 @@
 #pragma once
 
 #include "CHero.h"
+#include "MonsterInfomation.h"
 #include "engine/scene/Layer.h"
 
 class CFlashControl : public eng::Layer {
 public:
     static CFlashControl* Create(int heroType, eng::Node* map);
     CHero* GetHero() const { return m_pHero; }
+    // The kind's armature at the monster's position on the map, paused and resumed with the
+    // hero; null (logged) when the kind's files are missing.
+    eng::Armature* CreateMonster(MonsterInfomation* m);
 
     // The weapon slot in hand (0 the knife): the muzzle flash fires only with a gun.
     void SetSlot(int slot) { m_iSlot = slot; }

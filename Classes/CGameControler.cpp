@@ -145,8 +145,11 @@ void CGameControler::Build(eng::Scene* scene, int level, int difficult) {
     m_pHeroHolder->setPosition(0.f, 0.f);
     GetHero()->GetArmature()->setPosition(m_fHeroX, 0.f);
     m_pFront->addChild(m_pHeroHolder, kHeroLayerZ);
-    if (m_iLevelKind == kKindEscort) GetHero()->CreateVIP();
-    // The escort's health bar and arrows come with their own set-up.
+    GetHero()->InitMonster();
+    if (m_iLevelKind == kKindEscort) {
+        GetHero()->CreateVIP();
+        SetUpEscort();
+    }
     SetUpWeapons();
     CacheTextures();
 }
@@ -493,6 +496,8 @@ void CGameControler::SwitchMap() {
     GetHero()->RemoveHero();
     LoadDecoration(LevelDecorPath(m_iLevel, m_iSectionIndex));
     m_pFront->ChangeMap(LevelMapPath(m_iLevel, m_iSectionIndex).c_str());
+    m_iSpawnSection = 0;  // the new map's gates count from its start
+    GetHero()->InitMonster();
     m_iMapScreens = m_pFront->GetMapNums();
     m_iScrollLimitX = m_iMapScreens * int(eng::kDesignWidth);
     m_fMapWidth = float(m_iMapScreens) * eng::kDesignWidth;

@@ -262,6 +262,13 @@ public:
     int m_iEscortHitFrames = 0;
     bool m_bEscortHit = false;
     int m_iEscortWarnFrames = 0;
+    int m_iSpawnSection = 0;  // the gate section whose spawns are live; gates move it on
+    // Escort levels: the escorted person's health bar, the arrows to monsters far off on the
+    // left and right, and the two warnings shown when the person is hit.
+    eng::Node* m_pEscortBarBack = nullptr;
+    eng::ProgressTimer* m_pEscortBar = nullptr;
+    eng::Node* m_pEnemyTip[2] = {};
+    eng::Node* m_pEscortWarn[2] = {};
 
     // Kills, coins and items.
     std::vector<ItemObject*> m_vecItem;
@@ -374,6 +381,54 @@ private:
     float m_fAutoReach = 100.f;  // the automatic targeting's knife reach
 
     // Monsters (private).
+    void SetUpEscort();
+    void AddEscortWave();
+    bool AnyMonsterActive() const;
+    void SpawnPending();
+    bool SpawnWaits(MonsterObject& entry) const;
+    void SpawnFromEntry(const MonsterObject& entry);
+    void NextSpawnOf(MonsterObject& entry) const;
+    MonsterInfomation* NewMonster(int kind, float x, float y);
+    void AddHealthBar(MonsterInfomation* m);
+    void HideInRock(MonsterInfomation* m, float coverX, float coverY);
+    void ShowMonster(MonsterInfomation* m, bool startAnimation);
+    void SetUpBoss(MonsterInfomation* m);
+    void RunSummon();
+    bool UpdateMonster(MonsterInfomation* m);  // false: the monster is gone
+    void AimAtMonster(const MonsterInfomation* m, float& nearest);
+    bool UpdateDeadMonster(MonsterInfomation* m);
+    void BurstBody(const MonsterInfomation* m);
+    void AddFlyingPart(const std::string& picture, float x, float y);
+    bool RunFallingRock(MonsterInfomation* m);
+    void StartRockFall(MonsterInfomation* m);
+    void LandRock(MonsterInfomation* m);
+    void DeleteMonster(MonsterInfomation* m);
+    void UpdateHealthBar(MonsterInfomation* m);
+    void PlayAmbientSound(MonsterInfomation* m);
+    void RunKindBehaviour(MonsterInfomation* m);
+    void MonsterTail(MonsterInfomation* m);
+    void PlayMonsterAnim(MonsterInfomation* m, int anim, int frames, bool loop);
+    void FaceHero(MonsterInfomation* m) const;
+    void GroundSoldierRun(MonsterInfomation* m);
+    void EscortSoldierRun(MonsterInfomation* m);
+    void StartSwing(MonsterInfomation* m, const char* sound);
+    bool HeroWithin(const MonsterInfomation* m, float dx, float dy) const;
+    void CleaverThrowerRun(MonsterInfomation* m);
+    void BomberRun(MonsterInfomation* m);
+    void RiflemanRun(MonsterInfomation* m);
+    void HeavySoldierRun(MonsterInfomation* m);
+    bool WallAhead(float x, float y) const;
+    Chopper* AddChopper(int kind, const char* picture, float x, float y, float width, float height,
+                        int damage);
+    bool ChopperRun(Chopper* c);  // false: the projectile is gone
+    void StartChopper(Chopper* c);
+    bool StraightShotRun(Chopper* c);
+    bool BodyPartRun(Chopper* c);
+    bool ThrownRun(Chopper* c);
+    bool ChopperHitsHero(const Chopper* c) const;
+    void ExplodeBomb(Chopper* c);
+    void EscortHit(int damage);
+    float GroundTopAt(float x) const;
 
     // Damage and items (private).
     int Boss2BeAttack(MonsterInfomation* m, int damage);

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <memory>
 
+#include "CGameControler.h"
 #include "GameApp.h"
 #include "GameNumbers.h"
 #include "GameTables.h"
+#include "LevelTables.h"
 #include "engine/armature/ArmatureData.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/armature/Bone.h"
@@ -50,6 +52,20 @@ constexpr int kType0Guns = 9;
 constexpr int kType0Knives = 3;
 
 const FileSet kVipFiles = {"Boss2_1", "Role/vip.png", "Role/vip.plist", "Role/vip.json"};
+// Armatures of the man-eating plant and the jumping fish among the map objects.
+const FileSet kObjectFiles[2] = {
+    {"shirenhua", "Tile/shirenhua.png", "Tile/shirenhua.plist", "Tile/shirenhua.json"},
+    {"js12dz", "Tile/fish.png", "Tile/fish.plist", "Tile/fish.json"}};
+// Boss 2's three parts.
+const FileSet kBoss2Files[3] = {
+    {"Boss2_1", "Monster/jsboss2_1.png", "Monster/jsboss2_1.plist", "Monster/jsboss2_1.json"},
+    {"Boss2_2", "Monster/jsboss2_2.png", "Monster/jsboss2_2.plist", "Monster/jsboss2_2.json"},
+    {"Boss2_3", "Monster/jsboss2_3.png", "Monster/jsboss2_3.plist", "Monster/jsboss2_3.json"}};
+constexpr int kEscortIdBase = 100;
+constexpr int kBoss2Kind = 8;
+constexpr int kBoss5Kind = 14;
+// Boss 5 calls in troops of these kinds and its aircraft.
+constexpr int kBoss5Troops[] = {2, 3, 7, 15, 16};
 
 constexpr float kDegreesPerRadian = 57.2957795f;
 // Hero type 1 holds gun 3 higher while in the air.
@@ -240,6 +256,59 @@ void CHero::RemoveHero() {
     m_pArmature->removeFromParent(true);
     m_pFire->getAnimation()->stop();
     m_pFire->removeFromParent(true);
+}
+
+void CHero::InitMonster() {
+    CGameControler* game = CGameControler::GetGameControler();
+    if (!game) return;
+    bool escort = game->m_iLevelKind == kKindEscort;
+    eng::TileMapObjectGroup* group = game->GetFront()->GetTileMap()->getObjectGroup("zuobiao2");
+    if (group) {
+        for (const eng::Value& value : group->getObjects()) {
+            const eng::Value& id = eng::valueAt(value.asValueMap(), "id");
+            int kind = escort ? id.asInt() % kEscortIdBase - 1 : SpawnKind(id.asUnsignedInt());
+            if (IsMonsterKind(kind)) LoadMonsterKind(kind);
+        }
+    }
+    for (const FileSet& set : kObjectFiles) registerSet(set);
+}
+
+void CHero::LoadMonsterKind(int kind) {
+    CGameControler* game = CGameControler::GetGameControler();
+    if (!IsMonsterKind(kind) || !game || game->m_bMonsterLoaded[kind]) return;
+    game->m_bMonsterLoaded[kind] = true;
+    std::string name = "monster" + std::to_string(kind);
+    eng::ArmatureDataManager::instance().addArmatureFileInfo(
+        name, "", MonsterSheetPicture(kind), MonsterSheetFrames(kind), kMonsterArmatureFile[kind]);
+    auto sheet = [](const char* base) {
+        std::string path = std::string("Monster/") + base;
+        eng::ArmatureDataManager::instance().addSpriteFrameFromFile(path + ".plist", path + ".png");
+    };
+    switch (kind) {
+        case 5:
+            sheet("jsboss1dz1");
+            break;
+        case kBoss2Kind:
+            for (const FileSet& set : kBoss2Files) registerSet(set);
+            break;
+        case 12:
+            sheet("jsboss3_2");
+            sheet("jsboss3_3");
+            break;
+        case 13:
+            sheet("jsboss4_2");
+            sheet("jsboss4_3");
+            break;
+        case kBoss5Kind:
+            sheet("jsboss5_2");
+            for (int troop : kBoss5Troops) LoadMonsterKind(troop);
+            break;
+        case 17:
+            sheet("jsboss6_2");
+            break;
+        default:
+            break;
+    }
 }
 
 void CHero::CreateVIP() {

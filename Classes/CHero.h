@@ -39,6 +39,11 @@ public:
     void CreateHero(eng::Node* map);
     // Escort levels: the escorted person's armature, placed by the escort rules.
     void CreateVIP();
+    // Registers the armature files of every monster kind the level's map places, and the
+    // armatures of the map objects.
+    void InitMonster();
+    // Registers the files of one monster kind (and what it brings along) once per level.
+    void LoadMonsterKind(int kind);
 
     eng::Armature* GetArmature() const { return m_pArmature.get(); }
     eng::Armature* GetFire() const { return m_pFire.get(); }

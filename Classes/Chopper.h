@@ -19,6 +19,7 @@ struct Chopper {
     int damage = 0;  // a body part keeps its spin here
     int timer = 0;   // positive: frames before it moves; 0 moving; negative: exploding
     int fuse = 0;    // explosion length
+    int age = 0;     // frames in flight of a straight shot
     int dir = 1;
     bool flying = false;
     bool exploding = false;

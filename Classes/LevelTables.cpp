@@ -72,7 +72,3 @@ std::string LevelDecorPath(int level, int section) {
 int SpawnKind(unsigned id) {
     return int(id % kSpawnIdBase - kSpawnKindOffset + (id / kSpawnIdBase) * kSpawnKindsPerHundred);
 }
-
-bool IsMonsterKind(int kind) {
-    return kind >= 0 && kind < kMonsterKinds;
-}

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "MonsterTables.h"
+
 // Level kinds.
 constexpr int kKindPlain = 0;
 constexpr int kKindSurvival = 1;  // won when its time runs out
@@ -28,4 +30,3 @@ std::string LevelDecorPath(int level, int section);
 // Monster kind of a map spawn id: id % 100 - 26 + (id / 100) * 25 in unsigned arithmetic, so a
 // bad id gives a kind far outside the table (the caller checks IsMonsterKind).
 int SpawnKind(unsigned id);
-bool IsMonsterKind(int kind);

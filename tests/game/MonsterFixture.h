@@ -145,6 +145,7 @@ protected:
         game->m_fHeroY = kFeetY;
         game->m_fHeroScreenX = screenX;
         game->m_bStopped = false;
+        game->m_bAutoFight = false;  // the hero does not fight back: the monsters are tested
         return game;
     }
     void Step(int frames) {

@@ -27,6 +27,7 @@ constexpr int kLevel = 24;  // a plain level with one section and no drop-in
 constexpr float kGroundY = 40.7f;
 constexpr float kHeroX = 1000.f;
 constexpr float kHeroScreenX = 200.f;
+constexpr int kStandStill = 1 << 20;  // appear-delay frames that outlast any test
 
 // Ground 40 px high across the map, and optionally a wall from x `wallX` (map coordinates).
 inline std::string FlatMap(float wallX = -1.f) {
@@ -120,6 +121,7 @@ protected:
         m->halfWidth = 10.f;
         m->height = 80.f;
         m->hp = m->hpMax = hp;
+        m->appearDelay = kStandStill;  // the monster rules leave it where it was put
         m_game->m_vecMonster.push_back(m);
         return m;
     }

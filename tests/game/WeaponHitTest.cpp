@@ -287,7 +287,8 @@ TEST_F(WeaponTest, AKillThatStartsTheBossRewardStopsTheCheckAtOnce) {
     // must not go on with what it was holding. Here the phase is already set when the kill
     // happens, which the check cannot tell apart.
     CGameControler* game = Start(2, 3);
-    MonsterInfomation* boss = AddMonster(100.f, 0.f, 10);
+    MonsterInfomation* boss = AddSeenMonster(100.f, 0.f);
+    boss->hp = 10;
     MonsterInfomation* other = AddMonster(400.f);
     auto bullet = [&](float x, int id) {
         auto* a = new AttackingObject();
@@ -310,7 +311,8 @@ TEST_F(WeaponTest, AKillThatStartsTheBossRewardStopsTheCheckAtOnce) {
 
     // Without the phase the same kill lets the check go on.
     game = Start(2, 3);
-    boss = AddMonster(100.f, 0.f, 10);
+    boss = AddSeenMonster(100.f, 0.f);
+    boss->hp = 10;
     other = AddMonster(400.f);
     bullet(boss->x, 1);
     bullet(other->x, 2);

@@ -327,7 +327,7 @@ TEST_F(GameControlerTest, WeaponChangeDrag) {
         view.handleTouchesMove(1, ids, xs, to);
         view.handleTouchesEnd(1, ids, xs, to);
     };
-    game->m_iWeaponSlot = 0;  // the knife in hand
+    game->m_iWeaponSlot = 0;   // the knife in hand
     drag(650.f, 100.f, 70.f);  // the knife icon turns by -15 degrees: the gun comes to hand
     EXPECT_EQ(game->m_iWeaponSlot, 1);
     drag(650.f, 20.f, 40.f);  // +10 degrees is not enough

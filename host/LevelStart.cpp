@@ -54,6 +54,18 @@ void fillController(Json::Value& c) {
     c["attacks"] = int(g->m_vecAttack.size());
     c["items"] = int(g->m_vecItem.size());
     c["projectiles"] = int(g->m_vecChopper.size());
+    Json::Value monsters(Json::arrayValue);
+    for (const MonsterInfomation* m : g->m_vecMonster) {
+        Json::Value one;
+        one["type"] = m->type;
+        one["x"] = m->x;
+        one["y"] = m->y;
+        one["hp"] = m->hp;
+        one["active"] = m->active;
+        monsters.append(one);
+    }
+    c["monsterList"] = monsters;
+    c["m_iFireCooldown"] = g->m_iFireCooldown;
     c["mapX"] = g->GetFront()->getPositionX();
     c["mapY"] = g->GetFront()->getPositionY();
     c["backX"] = g->GetBack()->getPositionX();
@@ -69,7 +81,7 @@ void registerLevelState() {
 }
 
 void startLevel(int level, int heroType) {
-    GameApp::LoadAll();
+    GameApp::DataInit2();  // a fresh save folder plays with the first-run record
     if (heroType >= 0) GameApp::s_HeroType = heroType;
     eng::Scene* scene = eng::Scene::create();
     eng::Layer* loading = eng::Layer::create();

@@ -2,6 +2,8 @@
 // follow the hero and the camera.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "E2eSupport.h"
 
 namespace {
@@ -11,8 +13,10 @@ using e2e::TempFolder;
 class LevelRun : public ::testing::Test {
 protected:
     // Runs a kept script on a level; the states are read back by name.
-    void run(const std::string& script, int level, int hero) {
+    void run(const std::string& script, int level, int hero, int seed = 20240501) {
         std::vector<std::string> args = {"--headless",
+                                         "--seed",
+                                         std::to_string(seed),
                                          "--level",
                                          std::to_string(level),
                                          "--hero",
@@ -69,6 +73,33 @@ TEST_F(LevelRun, LevelZeroWalksJumpsAndLands) {
     EXPECT_EQ(controller("land")["m_iJumpCount"].asInt(), 0);
     EXPECT_LT(x("back"), x("land"));
     EXPECT_EQ(controller("back")["m_fFacing"].asFloat(), -1.f);
+}
+
+TEST_F(LevelRun, LevelZeroFightsThroughItsFirstSection) {
+    // Only walking and jumping: the automatic targeting shoots and cuts for the player.
+    run("level0_fight.txt", 0, 0, 13);
+    Json::Value start = controller("start");
+    EXPECT_EQ(start["m_iKillCount"].asInt(), 0);
+    EXPECT_EQ(start["m_iWeaponSlot"].asInt(), 1);  // the first-run gun with its rounds
+    Json::Value end = controller("end");
+    EXPECT_GT(end["m_fHeroX"].asFloat(), 3100.f);  // the section's right end
+    EXPECT_EQ(end["m_iKillCount"].asInt(), 6);     // every monster the section places
+    EXPECT_TRUE(end["monsterList"].empty());
+    EXPECT_GT(end["m_iLevelMoney"].asInt(), 0);   // coin bags picked up
+    EXPECT_GT(end["m_iSkillEnergy"].asInt(), 0);  // and crystals
+    EXPECT_LT(end["m_iSlotAmmo"].asInt(), start["m_iSlotAmmo"].asInt());
+    EXPECT_LT(end["m_iHealth"].asInt(), 100);  // the monsters hit back
+    // Kills come one after another as the hero meets them.
+    int kills = 0;
+    for (int i = 0; i < 12; ++i) {
+        int now = controller("c" + std::to_string(i))["m_iKillCount"].asInt();
+        EXPECT_GE(now, kills);
+        kills = now;
+    }
+    for (const char* shot : {"fight", "burst", "crystal", "coinbag", "pickup"})
+        EXPECT_GT(std::filesystem::file_size(std::string(folder / "out") + "/" + shot + ".png"),
+                  10000u)
+            << shot;
 }
 
 TEST_F(LevelRun, TutorialWalksJumpsAndLands) {

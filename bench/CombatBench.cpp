@@ -5,11 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include "CGameControler.h"
-#include "GameApp.h"
-#include "engine/base/FileUtils.h"
-#include "engine/base/Ref.h"
-#include "engine/scene/Director.h"
+#include "LevelBench.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
@@ -65,17 +61,11 @@ void TopUp(CGameControler* game) {
 }
 
 void BM_TimerCrowdedFight(benchmark::State& state) {
-    eng::FileUtils& files = eng::FileUtils::instance();
-    std::string previousRoot = files.assetRoot();
-    files.setAssetRoot(QB_ASSETS_DIR);
-    eng::Director::instance().reset();
-    eng::RefPtr<eng::Scene> scene(eng::Scene::create());
-    eng::Director::instance().runWithScene(scene.get());
-    GameApp::s_HeroType = 0;
     GameApp::s_WeaponUse[0] = 2;
     GameApp::s_WeaponUse[1] = 3;
     GameApp::s_BulletNum[3] = 999;
-    eng::RefPtr<CGameControler> game(CGameControler::NewGameControler(scene.get(), 0, 0));
+    LevelBench level(0);
+    CGameControler* game = level.game();
     game->GameLoadingSecond();
     game->GameStart();
     game->m_fHeroY = 200.f;  // lands on the ground in the first frames
@@ -83,13 +73,13 @@ void BM_TimerCrowdedFight(benchmark::State& state) {
     game->m_fHeroX = 1400.f;  // the flat ground between the pit and the hill
     game->m_fHeroScreenX = 400.f;
     for (int i = 0; i < 120; ++i) {
-        TopUp(game.get());
+        TopUp(game);
         eng::Director::instance().mainLoop(eng::kFrameInterval);
     }
 
     size_t monsters = 0, attacks = 0, items = 0, frames = 0;
     for (auto _ : state) {
-        TopUp(game.get());
+        TopUp(game);
         eng::Director::instance().mainLoop(eng::kFrameInterval);
         monsters += game->m_vecMonster.size();
         attacks += game->m_vecAttack.size();
@@ -101,11 +91,6 @@ void BM_TimerCrowdedFight(benchmark::State& state) {
     state.counters["attacks"] = double(attacks) / double(frames);
     state.counters["items"] = double(items) / double(frames);
     state.counters["kills"] = game->m_iKillCount;
-
-    game = eng::RefPtr<CGameControler>();
-    scene = eng::RefPtr<eng::Scene>();
-    eng::Director::instance().reset();
-    files.setAssetRoot(previousRoot);
 }
 BENCHMARK(BM_TimerCrowdedFight)->Unit(benchmark::kMicrosecond);
 

@@ -3,23 +3,13 @@
 // frames per second is 14.3 ms.
 #include <benchmark/benchmark.h>
 
-#include "CGameControler.h"
-#include "GameApp.h"
-#include "engine/base/FileUtils.h"
-#include "engine/base/Ref.h"
-#include "engine/scene/Director.h"
+#include "LevelBench.h"
 
 namespace {
 
 void BM_TimerHeroWalking(benchmark::State& state) {
-    eng::FileUtils& files = eng::FileUtils::instance();
-    std::string previousRoot = files.assetRoot();
-    files.setAssetRoot(QB_ASSETS_DIR);
-    eng::Director::instance().reset();
-    eng::RefPtr<eng::Scene> scene(eng::Scene::create());
-    eng::Director::instance().runWithScene(scene.get());
-    GameApp::s_HeroType = 0;
-    eng::RefPtr<CGameControler> game(CGameControler::NewGameControler(scene.get(), 0, 0));
+    LevelBench level(0);
+    CGameControler* game = level.game();
     game->GameLoadingSecond();
     game->GameStart();
     game->m_fHeroY = 200.f;  // lands on the ground in the first frames
@@ -35,11 +25,6 @@ void BM_TimerHeroWalking(benchmark::State& state) {
     }
     state.counters["budget_ms"] = 1000.0 * eng::kFrameInterval;
     state.counters["hero_x"] = game->m_fHeroX;
-
-    game = eng::RefPtr<CGameControler>();
-    scene = eng::RefPtr<eng::Scene>();
-    eng::Director::instance().reset();
-    files.setAssetRoot(previousRoot);
 }
 BENCHMARK(BM_TimerHeroWalking)->Unit(benchmark::kMicrosecond);
 

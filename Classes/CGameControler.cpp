@@ -6,6 +6,7 @@
 
 #include "CommonDraw.h"
 #include "GameApp.h"
+#include "GameNumbers.h"
 #include "GameTables.h"
 #include "LevelTables.h"
 #include "engine/actions/InstantActions.h"
@@ -123,6 +124,7 @@ void CGameControler::Build(eng::Scene* scene, int level, int difficult) {
     m_iDifficult = difficult;
     AddDesignLayer(this, kControllerZ);
     m_iLevelKind = LevelKind(level);
+    m_iFloorY = LevelViewFloor(level);
     if (GameApp::s_HeroType == kHeroType2) {
         m_iMaxJumps = kHero2MaxJumps;
         m_fThirdJumpSpeed = kHero2ThirdJump;

@@ -72,6 +72,23 @@ TEST_F(GameControlerTest, BuildsTheLevelFromItsTables) {
     EXPECT_FLOAT_EQ(game->m_fHeroScreenX, 70.f);
 }
 
+TEST_F(GameControlerTest, DescentLevelsStartOnTheirHighLedge) {
+    // Levels 49-54 view their map from a floor 1440 px up and start the hero 110 px above it;
+    // the others view from the ground.
+    for (int level : {49, 54, 55, 30}) {
+        SCOPED_TRACE(level);
+        writeAsset("Tile/" + std::to_string(level) + "_0.tmx", FlatMap(100));
+        CGameControler* game = Start(level);
+        game->GameLoadingSecond();
+        game->GameStart();
+        int floor = level <= 54 && level >= 49 ? 1440 : 0;
+        EXPECT_EQ(game->m_iFloorY, floor);
+        if (level < 55) {
+            EXPECT_FLOAT_EQ(game->m_fHeroY, float(floor) + 110.f);
+        }
+    }
+}
+
 TEST_F(GameControlerTest, EscortLevelsStartMidSection) {
     writeAsset("Tile/2_0.tmx", FlatMap(100));
     CGameControler* game = Start(2);

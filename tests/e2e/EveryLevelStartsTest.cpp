@@ -1,6 +1,7 @@
 // Every level of the pack starts with strict assets: the runner loads its maps, pictures,
 // armatures and sounds, runs a few frames and reports the level controller, and nothing it read
-// was missing or unusable.
+// was missing or unusable. The hero then walks a little way and meets the first monsters the
+// level places, whose armatures load as well.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@ struct Start {
 struct Outcome {
     e2e::Result result;
     Json::Value state;
+    Json::Value met;
 };
 
 constexpr int kTutorialLevel = -2;
@@ -29,7 +31,14 @@ constexpr int kLastMainLevel = 35;
 constexpr int kFirstExtraLevel = 49;
 constexpr int kLastExtraLevel = 60;
 constexpr unsigned kMaxRunners = 8;
-const char* const kScript = "at 10 state started\n";
+const char* const kScript =
+    "at 10 state started\n"
+    "at 150 press RIGHT\n"
+    "at 230 release RIGHT\n"
+    "at 420 state met\n";
+// The boss of level 30 waits for the hero in its arena; the tutorial's monsters come with its
+// guide.
+constexpr int kBossArenaLevel = 30;
 // What the program logs when a file is missing, damaged or lacks what the level takes from it.
 const char* const kContentFaults[] = {"missing file", "cannot", "not available", "no registered"};
 
@@ -57,6 +66,8 @@ Outcome runStart(const Start& start) {
                  folder);
     std::string statePath = folder / "out/started.json";
     if (e2e::fileExists(statePath)) outcome.state = e2e::readJson(statePath);
+    std::string metPath = folder / "out/met.json";
+    if (e2e::fileExists(metPath)) outcome.met = e2e::readJson(metPath);
     return outcome;
 }
 
@@ -86,6 +97,9 @@ TEST(EveryLevelStarts, WithEveryFileInThePack) {
             EXPECT_EQ(outcome.result.err.find(fault), std::string::npos) << outcome.result.err;
         EXPECT_EQ(outcome.state["scene"].asString(), "CGameControler");
         EXPECT_EQ(outcome.state["controller"]["m_iLevel"].asInt(), starts[i].level);
+        if (starts[i].level == kTutorialLevel || starts[i].level == kBossArenaLevel) continue;
+        const Json::Value& met = outcome.met["controller"];
+        EXPECT_GT(met["m_iKillCount"].asInt() + int(met["monsterList"].size()), 0);
     }
 }
 

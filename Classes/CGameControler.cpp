@@ -504,6 +504,7 @@ void CGameControler::SwitchMap() {
     m_iScrollLimitX = m_iMapScreens * int(eng::kDesignWidth);
     m_fMapWidth = float(m_iMapScreens) * eng::kDesignWidth;
     GetHero()->CreateHero(m_pFront->GetTileMap());
+    Redress();             // the new armature carries both weapons again
     m_pWinMark = nullptr;  // it went with the old map
     m_fHeroX = 50.f;
     m_fHeroScreenX = 50.f;

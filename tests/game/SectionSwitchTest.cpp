@@ -18,9 +18,10 @@ constexpr int kThreeSectionLevel = 0;
 constexpr int kSwitchFrames = 90;  // the shade slides in for 1 s, then 0.1 s
 
 TEST_F(SectionSwitchTest, TheNewHeroCarriesBothWeapons) {
-    GameApp::s_WeaponUse[0] = 2;
-    GameApp::s_WeaponUse[1] = 4;
-    GameApp::s_BulletNum[4] = 100;
+    // Weapons whose displays are not the armature's first ones.
+    GameApp::s_WeaponUse[0] = 6;
+    GameApp::s_WeaponUse[1] = 7;
+    GameApp::s_BulletNum[7] = 100;
     CGameControler* game = Start(kThreeSectionLevel);
     game->GameLoadingSecond();
     game->GameStart();
@@ -33,8 +34,8 @@ TEST_F(SectionSwitchTest, TheNewHeroCarriesBothWeapons) {
 
     eng::Armature* hero = game->GetHero()->GetArmature();
     ASSERT_NE(hero->getBone("shou1"), nullptr);
-    EXPECT_EQ(hero->getBone("shou1")->getDisplayIndex(), GameApp::WeaponIndex(4));
-    EXPECT_EQ(hero->getBone("dao")->getDisplayIndex(), GameApp::WeaponIndex(2) - 20);
+    EXPECT_EQ(hero->getBone("shou1")->getDisplayIndex(), GameApp::WeaponIndex(7));
+    EXPECT_EQ(hero->getBone("dao")->getDisplayIndex(), GameApp::WeaponIndex(6) - 20);
 }
 
 }  // namespace

@@ -63,12 +63,6 @@ void DeleteRecords(std::vector<T*>& records) {
     records.clear();
 }
 
-void RemovePicture(eng::Node* node) {
-    if (!node) return;
-    node->stopAllActions();
-    node->removeFromParent(true);
-}
-
 template <size_t N>
 void ReleaseTextures(eng::Texture* (&textures)[N]) {
     for (eng::Texture*& texture : textures) {
@@ -379,33 +373,24 @@ void CGameControler::FightStep() {
 }
 
 void CGameControler::ClearPlayLists() {
-    for (MonsterInfomation* m : m_vecMonster) {
-        for (eng::Node* node : {m->pFallRock, m->pRockCover, m->pBarBack, m->pBurn, m->pExtra})
-            RemovePicture(node);
-        for (eng::Armature* part : m->pPart)
-            if (part) GetHero()->RemoveMonster(part);
-        if (m->pArmature) GetHero()->RemoveMonster(m->pArmature);
-    }
-    DeleteRecords(m_vecMonster);
-    m_pAutoTarget = nullptr;
-    for (Chopper* c : m_vecChopper) RemovePicture(c->node);
+    for (MonsterInfomation* m : m_vecMonster) DeleteMonster(m);
+    m_vecMonster.clear();
+    for (Chopper* c : m_vecChopper) common::RemoveNode(c->node);
     DeleteRecords(m_vecChopper);
-    for (AttackingObject* a : m_vecAttack) RemovePicture(a->node);
+    for (AttackingObject* a : m_vecAttack) common::RemoveNode(a->node);
     DeleteRecords(m_vecAttack);
     // The live flame was one of the attacks.
     m_pFlameShot = nullptr;
     m_pFlameSprite = nullptr;
-    for (Shells* shell : m_vecShells) RemovePicture(shell->node);
+    for (Shells* shell : m_vecShells) common::RemoveNode(shell->node);
     DeleteRecords(m_vecShells);
     for (ItemObject* item : m_vecItem) {
-        RemovePicture(item->node);
-        RemovePicture(item->node2);
+        common::RemoveNode(item->node);
+        common::RemoveNode(item->node2);
     }
     DeleteRecords(m_vecItem);
-    RemovePicture(m_pSmokePuff);
-    m_pSmokePuff = nullptr;
-    RemovePicture(m_pGetItemEffect);
-    m_pGetItemEffect = nullptr;
+    common::RemoveNode(m_pSmokePuff);
+    common::RemoveNode(m_pGetItemEffect);
 }
 
 void CGameControler::StepFireCooldown() {

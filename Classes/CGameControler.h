@@ -350,7 +350,9 @@ private:
     // Flips the slot with its after-effects: the hero's dress, the flamethrower, the flash
     // holder (also used by the weapon-change drag, which handles its icons itself).
     void ChangeSlot();
-    void SwitchToKnife();
+    // The weapon change as the targeting and the ammunition rules make it: the sound, the
+    // toggle with its icons, and a new burst.
+    void SwapWeaponSlot();
     void KnifeWhenNoAmmo();
     void FollowMuzzle();
     float ShotLift() const;

@@ -117,7 +117,7 @@ bool CGameControler::TakeCartridge() {
     int gun = GunId();
     if (weapon::IsWeapon(gun) && GameApp::s_BulletNum[gun] > 0) --GameApp::s_BulletNum[gun];
     if (ammo > 0) return true;
-    SwitchToKnife();
+    SwapWeaponSlot();
     // The out-of-ammunition notice belongs to the item-reward overlay.
     return false;
 }
@@ -234,7 +234,7 @@ void CGameControler::GunExtras(AttackingObject* a) {
         m_vecAttack.push_back(b);
     }
     // The extra cartridges may have emptied the gun: the hero takes the knife as after the last.
-    if (m_iSlotAmmo[1] == 0) SwitchToKnife();
+    if (m_iSlotAmmo[1] == 0) SwapWeaponSlot();
 }
 
 void CGameControler::AddFanBullet(const AttackingObject& first, float angle) {

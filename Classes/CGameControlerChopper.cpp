@@ -42,13 +42,6 @@ bool IsStraightShot(int kind) {
     return kind == kRifleman || kind == kBoss3 || kind == kBoss5;
 }
 
-void RemoveChopperNode(Chopper* c) {
-    if (!c->node) return;
-    c->node->stopAllActions();
-    c->node->removeFromParent(true);
-    c->node = nullptr;
-}
-
 }  // namespace
 
 Chopper* CGameControler::AddChopper(int kind, const char* picture, float x, float y, float width,
@@ -81,7 +74,7 @@ void CGameControler::MonsterAttackRun() {
             ++i;
             continue;
         }
-        RemoveChopperNode(c);
+        common::RemoveNode(c->node);
         delete c;
         m_vecChopper.erase(m_vecChopper.begin() + long(i));
     }

@@ -70,13 +70,6 @@ const char* AmbientSound(int kind) {
     }
 }
 
-void RemoveNode(eng::Node*& node) {
-    if (!node) return;
-    node->stopAllActions();
-    node->removeFromParent(true);
-    node = nullptr;
-}
-
 }  // namespace
 
 void CGameControler::MonsterRun() {
@@ -244,7 +237,7 @@ void CGameControler::LandRock(MonsterInfomation* m) {
         common::RunNewAnimation(cover, "Animation/rock/a", 4, eng::Rect(0.f, 0.f, 151.f, 470.f),
                                 false, false, kFrameDelay, nullptr);
     }
-    RemoveNode(m->pFallRock);
+    common::RemoveNode(m->pFallRock);
     m->hidden = false;
     m->homeX = m->x;
     m->homeY = m->y;
@@ -253,7 +246,7 @@ void CGameControler::LandRock(MonsterInfomation* m) {
 
 void CGameControler::DeleteMonster(MonsterInfomation* m) {
     for (eng::Node** node : {&m->pFallRock, &m->pRockCover, &m->pBarBack, &m->pBurn, &m->pExtra})
-        RemoveNode(*node);
+        common::RemoveNode(*node);
     for (eng::Armature*& part : m->pPart) {
         if (part) GetHero()->RemoveMonster(part);
         part = nullptr;

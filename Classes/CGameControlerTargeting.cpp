@@ -79,7 +79,7 @@ void CGameControler::autoChangeFighterCheckForMonster(MonsterInfomation* m) {
     float distance =
         std::fabs(WorldPosition(m->pArmature).x - WorldPosition(GetHero()->GetArmature()).x);
     bool near = distance < m_fAutoReach;
-    if ((near && GunInHand()) || (!near && !GunInHand() && m_iSlotAmmo[1] > 0)) SwitchToKnife();
+    if ((near && GunInHand()) || (!near && !GunInHand() && m_iSlotAmmo[1] > 0)) SwapWeaponSlot();
 }
 
 void CGameControler::autoTowardCheckForHero(MonsterInfomation* m) {

@@ -89,10 +89,10 @@ void CGameControler::SetUpWeapons() {
 }
 
 void CGameControler::KnifeWhenNoAmmo() {
-    if (GunInHand() && m_iSlotAmmo[1] < 1) SwitchToKnife();
+    if (GunInHand() && m_iSlotAmmo[1] < 1) SwapWeaponSlot();
 }
 
-void CGameControler::SwitchToKnife() {
+void CGameControler::SwapWeaponSlot() {
     onTouchChangeFigher();
     onTouchChangeFigher2();
     checkWeaponType();

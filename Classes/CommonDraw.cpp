@@ -90,4 +90,11 @@ void AddTextureCacheArray(eng::Texture** textures, const char* prefix, int n) {
     }
 }
 
+void RemoveNode(eng::Node*& node) {
+    if (!node) return;
+    node->stopAllActions();
+    node->removeFromParent(true);
+    node = nullptr;
+}
+
 }  // namespace common

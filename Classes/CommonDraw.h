@@ -68,4 +68,7 @@ eng::Sprite* CreateAnimation(const char* firstFrame, const eng::Vec2& position,
 // first n entries of `textures` (a missing picture leaves nullptr); the owner releases them.
 void AddTextureCacheArray(eng::Texture** textures, const char* prefix, int n);
 
+// Stops the node's actions, takes it off its parent and forgets it; a null node is left alone.
+void RemoveNode(eng::Node*& node);
+
 }  // namespace common

@@ -307,7 +307,7 @@ void CGameControler::ShellRun() {
     for (size_t i = 0; i < m_vecShells.size();) {
         Shells* s = m_vecShells[i];
         if (--s->life <= 0) {
-            if (s->node) s->node->removeFromParent(true);
+            common::RemoveNode(s->node);
             delete s;
             m_vecShells.erase(m_vecShells.begin() + long(i));
             continue;

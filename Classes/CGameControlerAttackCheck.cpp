@@ -104,10 +104,7 @@ void CGameControler::RemoveAttack(size_t index) {
         m_pFlameShot = nullptr;
         m_pFlameSprite = nullptr;
     }
-    if (a->node) {
-        a->node->stopAllActions();
-        a->node->removeFromParent(true);
-    }
+    common::RemoveNode(a->node);
     delete a;
     m_vecAttack.erase(m_vecAttack.begin() + long(index));
 }

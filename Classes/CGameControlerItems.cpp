@@ -310,8 +310,8 @@ void CGameControler::ItemCheck() {
             ++i;
             continue;
         }
-        for (eng::Node* node : {item->node, item->node2})
-            if (node) node->removeFromParent(true);
+        common::RemoveNode(item->node);
+        common::RemoveNode(item->node2);
         delete item;
         m_vecItem.erase(m_vecItem.begin() + long(i));
     }
@@ -435,8 +435,7 @@ void CGameControler::ShowPickupFlash() {
 }
 
 void CGameControler::GetItemEffectOver() {
-    if (m_pGetItemEffect) m_pGetItemEffect->removeFromParent(true);
-    m_pGetItemEffect = nullptr;
+    common::RemoveNode(m_pGetItemEffect);
 }
 
 void CGameControler::FlyCrystal(const ItemObject* item, const eng::Vec2& target) {

@@ -102,6 +102,18 @@ TEST_F(LevelRun, LevelZeroFightsThroughItsFirstSection) {
             << shot;
 }
 
+TEST_F(LevelRun, TheSameSeedFightsTheSameFight) {
+    // Spawns, drops, spreads and bursting bodies all draw from the game's one generator.
+    run("level0_fight.txt", 0, 0, 13);
+    std::string out = folder / "out";
+    std::string firstEnd = e2e::readFile(out + "/end.json");
+    std::string firstShot = e2e::readFile(out + "/burst.png");
+    std::filesystem::remove_all(out);
+    run("level0_fight.txt", 0, 0, 13);
+    EXPECT_EQ(e2e::readFile(out + "/end.json"), firstEnd);
+    EXPECT_EQ(e2e::readFile(out + "/burst.png"), firstShot);
+}
+
 TEST_F(LevelRun, TutorialWalksJumpsAndLands) {
     run("tutorial_walk.txt", -2, 1);
     Json::Value loaded = controller("loaded");

@@ -110,7 +110,6 @@ public:
     void CallBackGas(eng::Node* node);
     // Automatic targeting.
     MonsterInfomation* finderNearstMonster();
-    MapObject* findNearstBox();
     void checkHeroAndMonDistance(float distance);
     void autoChangeFighterCheckForMonster(MonsterInfomation* m);
     void autoTowardCheckForHero(MonsterInfomation* m);
@@ -130,8 +129,6 @@ public:
     bool MonsterMoveCheck2(float x, float y);
     // The range test: shows the armature near the screen; false when far beyond it.
     bool SetVisible(eng::Node* armature, float x, float y);
-    void bossMove() {}
-    void passMove() {}
 
     // Damage, kills, drops and items.
     int MonsterBeAttack(MonsterInfomation* m, int damage, int how);

@@ -55,11 +55,6 @@ MonsterInfomation* CGameControler::finderNearstMonster() {
     return nearest;
 }
 
-MapObject* CGameControler::findNearstBox() {
-    // The crates next to the hero are found by autoAttackCheckForBox itself.
-    return nullptr;
-}
-
 void CGameControler::checkHeroAndMonDistance(float distance) {
     bool steering = m_iKeyState[kKeyLeft] || m_iKeyState[kKeyRight] || m_iKeyState[kKeyJump];
     if (steering || !m_bAutoFight) return;

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "CGameControler.h"
-#include "GameApp.h"
+#include "app/GameApp.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Director.h"
+#include "play/CGameControler.h"
 
 class LevelBench {
 public:

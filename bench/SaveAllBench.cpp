@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "GameApp.h"
-#include "common.h"
+#include "app/GameApp.h"
+#include "app/common.h"
 #include "engine/base/FileUtils.h"
 #include "engine/storage/Settings.h"
 

@@ -1,9 +1,9 @@
 #include "host/LevelStart.h"
 
-#include "CGameControler.h"
-#include "GameApp.h"
+#include "app/GameApp.h"
 #include "engine/scene/Layer.h"
 #include "host/StateProviders.h"
+#include "play/CGameControler.h"
 
 namespace host {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "CGameControler.h"
-#include "WhiteScreen.h"
+#include "app/WhiteScreen.h"
+#include "app/logo.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
@@ -30,7 +30,7 @@
 #include "host/WindowHost.h"
 #include "jni/NativeEntry.h"
 #include "keynav/GameManager.h"
-#include "logo.h"
+#include "play/CGameControler.h"
 
 namespace host {
 

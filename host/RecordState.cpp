@@ -1,6 +1,6 @@
 #include "host/RecordState.h"
 
-#include "GameApp.h"
+#include "app/GameApp.h"
 #include "host/StateProviders.h"
 
 namespace host {

@@ -1,8 +1,8 @@
-#include "NativeEntry.h"
+#include "jni/NativeEntry.h"
 
 #include <memory>
 
-#include "GameApp.h"
+#include "app/GameApp.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ArmaturesTestSupport.h"
-#include "GameApp.h"
-#include "GameTables.h"
+#include "app/GameApp.h"
+#include "app/GameTables.h"
 
 namespace {
 

@@ -1,0 +1,281 @@
+#include "play/CFrontground.h"
+
+#include "app/GameTables.h"
+#include "app/LevelTables.h"
+#include "engine/base/Log.h"
+#include "engine/formats/TmxMapInfo.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+#include "play/MonsterTables.h"
+
+namespace {
+
+const char* const kGroupRects = "pengzhuang";
+const char* const kGroupSlopes = "zuobiao3";
+const char* const kGroupObjects = "zuobiao1";
+const char* const kGroupSpawns = "zuobiao2";
+const char* const kTutorialMap = "Tile/yindao.tmx";
+
+constexpr int kLastChapterLevel = 48;
+constexpr int kFirstSpecialLevel = 49;
+constexpr int kLastSpecialLevel = 54;
+constexpr int kFrontLayerZ = 5;  // in front of the hero (z-order 4)
+constexpr float kPictureHeightTrim = 24.f;
+constexpr int kSpawnDelayFrames = 50;  // per unit of "time"
+constexpr int kRockAmbusherKind = 4;
+constexpr float kMoverSpeed = 2.f;
+
+// Layer index -> z-order of the special levels 49-54; the others keep their place.
+struct LayerPlace {
+    int index;
+    int zOrder;
+};
+constexpr LayerPlace kSpecialLayerPlaces[] = {{1, 0}, {2, 1}, {3, 1}, {4, 2},
+                                              {5, 2}, {6, 5}, {7, 5}};
+
+const eng::ValueVector& emptyVector() {
+    static const eng::ValueVector empty;
+    return empty;
+}
+
+int intOf(const eng::ValueMap& map, const char* key) {
+    return eng::valueAt(map, key).asInt();
+}
+unsigned unsignedOf(const eng::ValueMap& map, const char* key) {
+    return eng::valueAt(map, key).asUnsignedInt();
+}
+float floatOf(const eng::ValueMap& map, const char* key) {
+    return eng::valueAt(map, key).asFloat();
+}
+
+// The object-picture table entry, or "" for an index outside it.
+std::string objectPicture(unsigned index) {
+    if (index >= unsigned(kObjectPictures)) {
+        eng::log("map object picture %u is not in the picture table; no picture", index);
+        return "";
+    }
+    return kObjectPicture[index];
+}
+
+void setSize(MapObject& object, float width, float height) {
+    object.width = width;
+    object.height = height;
+}
+
+}  // namespace
+
+CFrontground* CFrontground::Create(int level) {
+    auto* layer = new CFrontground(level);
+    layer->autorelease();
+    layer->init();
+    return layer;
+}
+
+void CFrontground::init() {
+    m_pTileMap = LoadMap(m_iLevel < 0 ? kTutorialMap : LevelMapPath(m_iLevel, 0));
+    addChild(m_pTileMap);
+    GetMapInfo();
+}
+
+eng::TileMap* CFrontground::LoadMap(const std::string& path) {
+    eng::TileMap* map = eng::TileMap::create(path);
+    if (map) return map;
+    eng::log("map %s cannot be read; the section is empty", path.c_str());
+    return eng::TileMap::createWithInfo(eng::TmxMapInfo());
+}
+
+void CFrontground::ChangeMap(const char* path) {
+    eng::Node* parent = m_pTileMap->getParent();
+    m_pTileMap->removeFromParent(true);
+    m_pTileMap = LoadMap(path);
+    m_pTileMap->setPosition(0.f, 0.f);
+    (parent ? parent : this)->addChild(m_pTileMap);
+    GetMapInfo();
+}
+
+int CFrontground::GetMapNums() const {
+    const eng::Size& tiles = m_pTileMap->getMapSize();
+    const eng::Size& tile = m_pTileMap->getTileSize();
+    return int(tiles.width * tile.width) / int(eng::kDesignWidth);
+}
+
+const eng::ValueVector& CFrontground::GetCrashRectArray() const {
+    return m_pCrashRect ? m_pCrashRect->getObjects() : emptyVector();
+}
+
+const eng::ValueVector& CFrontground::GetCrashTriaArray() const {
+    return m_pCrashTria ? m_pCrashTria->getObjects() : emptyVector();
+}
+
+void CFrontground::GetMapInfo() {
+    m_pCrashRect = m_pTileMap->getObjectGroup(kGroupRects);
+    m_pCrashTria = m_pTileMap->getObjectGroup(kGroupSlopes);
+    ArrangeLayers();
+    ReadMapObjects();
+    ReadMonsterObjects();
+}
+
+void CFrontground::ArrangeLayers() {
+    std::vector<eng::TileMapLayer*> layers = m_pTileMap->getLayers();
+    auto place = [&layers](int index, int zOrder) {
+        if (index < int(layers.size())) layers[index]->setLocalZOrder(zOrder);
+    };
+    if (m_iLevel <= kLastChapterLevel) {
+        place(3, kFrontLayerZ);
+    } else if (m_iLevel >= kFirstSpecialLevel && m_iLevel <= kLastSpecialLevel) {
+        for (const LayerPlace& p : kSpecialLayerPlaces) place(p.index, p.zOrder);
+    }
+}
+
+void CFrontground::ReadMapObjects() {
+    m_MapObjects.clear();
+    eng::TileMapObjectGroup* group = m_pTileMap->getObjectGroup(kGroupObjects);
+    if (!group) return;
+    const eng::ValueVector& objects = group->getObjects();
+    m_MapObjects.resize(objects.size());
+    for (size_t i = 0; i < objects.size(); ++i)
+        ReadMapObject(objects[i].asValueMap(), m_MapObjects[i]);
+}
+
+void CFrontground::ReadMapObject(const eng::ValueMap& p, MapObject& o) const {
+    o.type = intOf(p, "id");
+    o.x = floatOf(p, "x");
+    o.y = floatOf(p, "y");
+    switch (o.type) {
+        case 0:
+            o.iDir = intOf(p, "type");
+            o.iKind = intOf(p, "index");
+            o.iValue = intOf(p, "add");
+            o.iCount = intOf(p, "num");
+            setSize(o, 170.f, 800.f);
+            break;
+        case 1:
+            o.strPicture = objectPicture(unsignedOf(p, "type"));
+            o.fStart = 0.f;
+            if (m_iLevel < 0) o.iCount = intOf(p, "item");
+            break;
+        case 2:
+        case 3:
+        case 6: {
+            unsigned t = unsignedOf(p, "type");
+            o.strPicture = objectPicture(t + 1);
+            o.iKind = int(t) - 1;
+            o.fSpeed = kMoverSpeed;
+            o.bSolid = 1;
+            if (o.type == 2) {
+                o.fStart = o.x;
+                o.fEnd = floatOf(p, "max");
+            } else if (o.type == 3) {
+                o.fStart = o.y;
+                o.fEnd = floatOf(p, "max");
+            } else {
+                o.fStart = o.x;
+                o.fEnd = floatOf(p, "to");
+                o.iDir = o.fEnd != 0.f ? -1 : 1;
+            }
+            break;
+        }
+        case 4:
+            o.strPicture = "Tile/a3.png";
+            o.bSolid = 1;
+            break;
+        case 5:
+            o.strPicture = "Tile/a4.png";
+            break;
+        case 7:
+            o.iKind = intOf(p, "type");
+            o.fStart = floatOf(p, "max");
+            o.fEnd = o.y;
+            break;
+        case 8:
+            break;
+        case 9:
+            o.iKind = intOf(p, "type");
+            o.fStart = 200.f;
+            setSize(o, 100.f, 40.f);
+            o.bStateA = true;
+            o.bSolid = 1;
+            break;
+        case 10:
+            o.iKind = intOf(p, "type");
+            o.iValue = 249;
+            setSize(o, 500.f, 800.f);
+            o.bStateA = true;
+            o.bSolid = 1;
+            break;
+        case 11:
+            o.iKind = intOf(p, "type");
+            o.iValue = intOf(p, "max");
+            if (o.iKind == 0) setSize(o, 130.f, 111.f);
+            if (o.iKind == 1) setSize(o, 344.f, 170.f);
+            o.bSolid = 1;
+            break;
+        case 12:
+            o.iCount = 0;
+            break;
+        case 13:
+            setSize(o, 117.f, 63.f);
+            o.bSolid = 1;
+            break;
+        case 14:
+            o.bStateA = true;
+            setSize(o, 49.f, 80.f);
+            break;
+        case 15:
+            o.bStateA = true;
+            o.iKind = intOf(p, "index");
+            setSize(o, 20.f, 20.f);
+            break;
+        case 16:
+            o.bStateA = true;
+            setSize(o, 100.f, 200.f);
+            o.bSolid = 1;
+            break;
+        case 17:
+            setSize(o, 10.f, 10.f);
+            break;
+        case 18:
+            setSize(o, 56.f, 42.f);
+            break;
+        case 19:
+            setSize(o, float(intOf(p, "width")), float(intOf(p, "height")));
+            break;
+        default:
+            break;
+    }
+    if (o.strPicture.empty()) return;
+    // The picture is opened here only to learn its size; the sprite is made when shown.
+    if (eng::Texture* picture = eng::TextureCache::instance().addImage(o.strPicture)) {
+        eng::Size size = picture->contentSize();
+        setSize(o, size.width, size.height - kPictureHeightTrim);
+    }
+}
+
+void CFrontground::ReadMonsterObjects() {
+    m_MonsterObjects.clear();
+    if (LevelKind(m_iLevel) == kKindEscort) return;
+    eng::TileMapObjectGroup* group = m_pTileMap->getObjectGroup(kGroupSpawns);
+    if (!group) return;
+    for (const eng::Value& value : group->getObjects()) {
+        const eng::ValueMap& p = value.asValueMap();
+        MonsterObject spawn;
+        spawn.type = SpawnKind(unsignedOf(p, "id"));
+        if (!IsMonsterKind(spawn.type)) {
+            eng::log("spawn id %u gives no monster kind (%d); skipped", unsignedOf(p, "id"),
+                     spawn.type);
+            continue;
+        }
+        spawn.x = floatOf(p, "x");
+        spawn.y = floatOf(p, "y");
+        spawn.delay = intOf(p, "time") * kSpawnDelayFrames;
+        spawn.count = intOf(p, "num");
+        spawn.section = intOf(p, "z");
+        if (spawn.type == kRockAmbusherKind) spawn.dropHeight = floatOf(p, "dist");
+        if (spawn.count != 0) {
+            spawn.range = intOf(p, "range");
+            spawn.respawnMax = intOf(p, "timemax");
+            spawn.respawnMin = intOf(p, "timmin");
+        }
+        m_MonsterObjects.push_back(spawn);
+    }
+}

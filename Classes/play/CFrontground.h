@@ -1,0 +1,51 @@
+// The level's map layer: the main tile map of the current section (the hero and every map
+// sprite are its children), and what its object groups describe: the crash rectangles and
+// slopes the hero collides with, the interactive map objects and the pending monster spawns.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Value.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/TileMap.h"
+#include "play/MapObject.h"
+#include "play/MonsterObject.h"
+
+class CFrontground : public eng::Layer {
+public:
+    static CFrontground* Create(int level);
+
+    // Reads the object groups of the current map into the lists below.
+    void GetMapInfo();
+    // Replaces the current map by the one at `path`, in the same parent at (0, 0).
+    void ChangeMap(const char* path);
+
+    eng::TileMap* GetTileMap() const { return m_pTileMap; }
+    // Map width in screens of 800 px, truncated.
+    int GetMapNums() const;
+    // Dictionaries with "x", "y", "width", "height" (and "poid" for slopes).
+    const eng::ValueVector& GetCrashRectArray() const;
+    const eng::ValueVector& GetCrashTriaArray() const;
+    MapObject* GetMapObjects() { return m_MapObjects.data(); }
+    int GetObjectNum() const { return int(m_MapObjects.size()); }
+    std::vector<MonsterObject>& GetMonsterObjects() { return m_MonsterObjects; }
+
+private:
+    explicit CFrontground(int level) : m_iLevel(level) {}
+    void init();
+    // A missing or unreadable map becomes an empty one, so the level runs on without ground.
+    static eng::TileMap* LoadMap(const std::string& path);
+    void ArrangeLayers();
+    void ReadMapObjects();
+    void ReadMapObject(const eng::ValueMap& properties, MapObject& object) const;
+    void ReadMonsterObjects();
+
+    int m_iLevel;
+    eng::TileMap* m_pTileMap = nullptr;  // a child
+    eng::RefPtr<eng::TileMapObjectGroup> m_pCrashRect;
+    eng::RefPtr<eng::TileMapObjectGroup> m_pCrashTria;
+    std::vector<MapObject> m_MapObjects;
+    std::vector<MonsterObject> m_MonsterObjects;
+};

@@ -1,0 +1,499 @@
+// The gameplay controller of a level: builds the level's map, background and hero into the
+// level scene, runs the frame loop, and holds the hero's state that input sets and the motion
+// step applies. One exists while a level runs, reached through GetGameControler().
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/GameTables.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TileMap.h"
+#include "keynav/UseKeyBase.h"
+#include "play/AttackingObject.h"
+#include "play/CBackground.h"
+#include "play/CFlashControl.h"
+#include "play/CFrontground.h"
+#include "play/Chopper.h"
+#include "play/ItemObject.h"
+#include "play/MonsterInfomation.h"
+#include "play/Shells.h"
+
+class CGameControler : public eng::Layer, public UseKeyBase {
+public:
+    static constexpr int kKeySlots = 9;
+    static constexpr int kKeyLeft = 0;
+    static constexpr int kKeyRight = 1;
+    static constexpr int kKeyAttack = 2;
+    static constexpr int kKeyJump = 3;
+    static constexpr int kKeyGrenade = 6;
+    static constexpr float kHeroHeight = 88.f;
+    // Key set-ups.
+    static constexpr int kKeyPlay = 101;
+    static constexpr int kKeyTitle = 112;
+    static constexpr int kKeyExit = 113;
+
+    static CGameControler* NewGameControler(eng::Scene* scene, int level, int difficult);
+    static CGameControler* GetGameControler() { return s_pGameControler; }
+    ~CGameControler() override;
+
+    // Level start, in the loading screen's order.
+    void GameLoadingSecond();
+    void GameStart();
+    void HeroStart();
+    void TimerStart(float dt);
+    void Timer(float dt);
+    void update(float dt) override;
+
+    // Map sections.
+    bool SwitchMapStart();
+    void SwitchMap();
+    void SwitchMapEnd();
+
+    // Hero motion, collision and camera.
+    void HeroFall();      // gravity, head bump and landing
+    void ReadMoveKeys();  // the held direction keys set the walk
+    void HeroMove();      // aim point, vertical move, knock-back, horizontal move
+    void SetLocation();   // places the hero, the map and the background
+    void ShakeWindow();
+    bool CheckInWall(float x, float y, float halfWidth, float height);
+    bool CheckCrash(float x, float& y, float halfWidth, float height, float lift, bool blocking);
+    bool RectInRect(float a, float b, float c, float d) const;
+    bool RectInRectForJump(float a, float b, float c, float d) const;
+    void HeroAim();
+    void HeroAction();
+
+    // Pause and the exit question.
+    void PauseGame(int);
+    void keyBackClicked() override;
+    void OnExitGame(eng::Ref* sender);
+    void ExitYes(eng::Ref* sender);
+    void ExitNo(eng::Ref* sender);
+
+    // Hero control.
+    void initKey(int state);
+    void onTouchesBegan(const std::vector<eng::Touch*>& touches) override;
+    void onTouchesMoved(const std::vector<eng::Touch*>& touches) override;
+    void onTouchesEnded(const std::vector<eng::Touch*>& touches) override;
+    void onTouchesCancelled(const std::vector<eng::Touch*>& touches) override;
+    void ccTouchesBegan(const std::vector<eng::Touch*>& touches);
+    void ccTouchesMoved(const std::vector<eng::Touch*>& touches);
+    void ccTouchesEnded(const std::vector<eng::Touch*>& touches);
+    void onTouchFighter(int);
+    void onTouchMoveLeft();
+    void onTouchMoveRight();
+    void onTouchJump();
+    void MoveCheck(int dir, int value);
+    void MoveCheckInJump(int dir, int value);
+    void ReleaseDirections();
+    // The pressed or normal picture of each button from the key state, while standing.
+    void ButtonPressCheck();
+
+    // Hero weapons and shots.
+    void SetUpWeapons();  // both slots, at level start
+    void checkWeaponType();
+    void checkAttack(float dt);
+    void CreateAttack();
+    void AttackRun();
+    void AttackCheck();
+    void BulletAimMonster(eng::Node* fragment);
+    void ShellRun();  // casings, moved with the map objects
+    void onTouchFighter2(int value);
+    void onTouchChangeFigher();
+    void onTouchChangeFigher2();
+    void ceaseFire();
+    void loseAttack(float dt);
+    void CallBackGas(eng::Node* node);
+    // Automatic targeting.
+    MonsterInfomation* finderNearstMonster();
+    void checkHeroAndMonDistance(float distance);
+    void autoChangeFighterCheckForMonster(MonsterInfomation* m);
+    void autoTowardCheckForHero(MonsterInfomation* m);
+    void autoTowardCheckForHero(MapObject* object);
+    void changeHeroToward(MonsterInfomation* m);
+    void autoAttackCheckForMonster(MonsterInfomation* m);
+    void autoAttackCheckForBox(bool pressed);
+
+    // Monsters.
+    void MonsterFresh();
+    void VIPCheck();
+    void MonsterRun();
+    void MonsterAttackRun();
+    bool MonsterMove(MonsterInfomation* m, int anim, bool patrol);
+    bool MonsterMoveCommon(MonsterInfomation* m, bool patrol, float step);
+    bool MonsterMoveCheck1(float x, float& y);
+    bool MonsterMoveCheck2(float x, float y);
+    // The range test: shows the armature near the screen; false when far beyond it.
+    bool SetVisible(eng::Node* armature, float x, float y);
+
+    // Damage, kills, drops and items.
+    int MonsterBeAttack(MonsterInfomation* m, int damage, int how);
+    void CreateItem(float& x, float& y, int what, int value);
+    void ItemCheck();
+    void GetMoney(int coins);
+    void CreateCombo();
+    void MonsterBeFire(eng::Node* node);
+    void GetItemEffectOver();
+    void CallBackRemoveSelfP(eng::Node* node, eng::Node* particle);
+    void CallBackRemoveSelf(eng::Node* node);
+    void CallBackRemoveSelf2(eng::Node* node);
+
+    // The hero takes a hit.
+    void BeAttack(int damage);
+
+    CFrontground* GetFront() const { return m_pFront; }
+    CBackground* GetBack() const { return m_pBack; }
+    CHero* GetHero() const { return m_pHeroHolder->GetHero(); }
+
+    // General state.
+    int m_iLevel = 0;
+    int m_iDifficult = 0;
+    int m_iLevelKind = 0;
+    int m_iMapScreens = 0;
+    int m_iSectionCount = 0;
+    int m_iSectionIndex = 0;
+    int m_iScrollLimitX = 0;
+    bool m_bStopped = true;
+    bool m_bExitAsked = false;
+    bool m_bWalkOut = false;
+    bool m_bInBossArena = false;
+    bool m_bCameraToArena = false;
+    bool m_bWon = false;
+    bool m_bHeroDead = false;
+    bool m_bBossBoxPhase = false;
+    int m_iWinCountdown = 0;
+    int m_iTimeFrames = 0;
+    int m_iTimeBlocks = 0;
+    float m_fAttackHoldTime = 0.f;
+    float m_fFrameTime = 0.f;
+
+    // Hero state.
+    float m_fHeroX = 0.f;
+    float m_fHeroY = 0.f;
+    float m_fHeroScreenX = 0.f;
+    float m_fFacing = 1.f;
+    float m_fMoveSpeedX = 0.f;
+    float m_fFallSpeed = 0.f;
+    int m_iJumpCount = 0;
+    int m_iMaxJumps = 2;
+    float m_fThirdJumpSpeed = 14.1f;
+    float m_fWalkSpeed = 4.3f;
+    int m_iFloorY = 0;
+    float m_fLimitX = -1.f;
+    float m_fSafeX = 0.f;
+    float m_fSafeY = 0.f;
+    int m_iShakeFrames = 0;
+    int m_iStunFrames = 0;
+    int m_iFrozenFrames = 0;
+    int m_iTrappedFrames = 0;
+    int m_iGrenadeThrow = 0;
+    int m_iSlopeState = 0;
+    int m_iKeyState[kKeySlots] = {};
+    bool m_bLastDirRight = true;
+    int m_iMotionState = 0;
+    bool m_bStanding = false;
+    bool m_bFalling = false;
+    bool m_bRedressPending = false;
+    bool m_bOnPlatform = false;   // this frame, on a type-19 platform
+    bool m_bTouchObject = false;  // this frame, touching a map object
+    bool m_bMoveOnScreen = false;
+    float m_fAimX = 0.f;
+    float m_fAimY = 0.f;
+    bool m_bAimTarget = false;  // a monster in front: the gun aims at it
+    float m_fAimTargetAngle = 0.f;
+    bool m_bNpcTalkStarted = false;
+    int m_iMonsterSet[3] = {};  // the monster sets drawn for levels 49 and above
+    int m_iGuideStage = 0;      // the tutorial guide's stage
+    int m_iTutorialDrops = 0;   // drops left before the tutorial's hero part
+
+    // Weapons: slot 0 the knife, slot 1 the gun.
+    int m_iSlotWeapon[2] = {};
+    int m_iSlotAmmo[2] = {};
+    int m_iSlotBoxWidth[2] = {};
+    int m_iSlotBoxHeight[2] = {};
+    int m_iSlotDamage[2] = {};
+    int m_iSlotInterval[2] = {};
+    int m_iWeaponSlot = 1;  // 0 the knife, 1 and 2 the gun
+    int m_iGunFlashKind = -1;
+    int m_iMuzzleX = 0;
+    int m_iMuzzleY = 0;
+    bool m_bGunPierces = false;
+    bool m_bGunNoShells = false;
+    std::string m_strBulletPicture;
+    std::string m_strKnifeSound;
+    // Knife poses 1-7 (the fifth the swing) and the gun poses, as animation numbers.
+    int m_iKnifeAnim[7] = {};
+    int m_iGunPoseAnim[2] = {};
+    bool m_bFlameOn = false;
+    AttackingObject* m_pFlameShot = nullptr;
+    eng::Node* m_pFlameSprite = nullptr;
+    eng::Node* m_pSmokePuff = nullptr;
+    eng::Texture* m_pShellTexture = nullptr;  // retained
+    int m_iFireCooldown = -1;                 // -1 idle
+    int m_iBurstLeft = 0;
+    bool m_bFireRequested = false;
+    bool m_bShotReady = false;
+    bool m_bAttackHeld = false;
+    int m_iShellCooldown = 0;
+    int m_iNextShotId = 0;
+    std::vector<AttackingObject*> m_vecAttack;
+    std::vector<Shells*> m_vecShells;
+    MonsterInfomation* m_pAutoTarget = nullptr;
+    bool m_bAutoFight = true;
+
+    // Monsters.
+    std::vector<MonsterInfomation*> m_vecMonster;
+    std::vector<Chopper*> m_vecChopper;
+    int m_iWave = 0;
+    int m_iLastWave = 0;
+    int m_iWaveCountdown = 100;
+    int m_iSummon = 0;
+    int m_iSummonX = 0;
+    int m_iSummonY = 0;
+    bool m_bChaseAll = false;
+    bool m_bMonsterLoaded[kMonsterKinds] = {};
+    int m_iEscortHitFrames = 0;
+    bool m_bEscortHit = false;
+    int m_iEscortWarnFrames = 0;
+    int m_iSpawnSection = 0;  // the gate section whose spawns are live; gates move it on
+    // Escort levels: the escorted person's health bar, the arrows to monsters far off on the
+    // left and right, and the two warnings shown when the person is hit.
+    eng::Node* m_pEscortBarBack = nullptr;
+    eng::ProgressTimer* m_pEscortBar = nullptr;
+    eng::Node* m_pEnemyTip[2] = {};
+    eng::Node* m_pEscortWarn[2] = {};
+
+    // Kills, coins and items.
+    std::vector<ItemObject*> m_vecItem;
+    int m_iLevelMoney = 0;
+    int m_iKillCount = 0;
+    int m_iCombo = 0;
+    int m_iComboTimer = 0;
+    int m_iBestCombo = 0;
+    bool m_bComboShown = false;
+    int m_iSectionQuota = 0;
+    static constexpr int kSoundSlots = 6;
+    bool m_bSoundSlot[kSoundSlots] = {};  // a death or hit sound played this frame
+    bool m_bSlashShown = false;           // a knife slash effect shown this frame
+    eng::Node* m_pGetItemEffect = nullptr;
+    int m_iGrenadeNum = 0;  // grenades carried in the level
+    int m_iSkillEnergy = 0;
+    int m_iBossBarPercent = 100;  // what the boss bar shows of the boss's health
+
+    // Health and the level's tasks.
+    int m_iHealth = 100;
+    int m_iDamageTaken = 0;  // all damage the hero took in the level
+    int m_iHealBoxes = 0;
+    int m_iEscortHealth = 100;
+    bool m_bHitEffectReady = true;
+    bool m_bPerfect = true;
+    bool m_bUnfire = true;
+    static constexpr int kTaskKinds = 8;
+    int m_iTaskId[3] = {};
+    bool m_bTaskOn[kTaskKinds] = {};
+    int m_iTaskValue[kTaskKinds] = {};
+    int m_iTaskParam[kTaskKinds] = {};
+    bool m_bTaskDone[kTaskKinds] = {};
+    int m_iStars = 0;
+
+private:
+    CGameControler() = default;
+    void Build(eng::Scene* scene, int level, int difficult);
+    void AddBackPicture();
+    eng::Layer* AddDesignLayer(eng::Node* content, int zOrder);
+    void LoadDecoration(const std::string& path);
+    void LandingEffect(const char* prefix, int frames, const eng::Size& size,
+                       const eng::Vec2& anchor);
+    void RememberSafePosition();
+    bool HeadBump();
+    bool AboveHead(float bottom) const;
+    void KnifeAction(bool dirHeld);
+    void GunFiringAction(bool dirHeld);
+    void GunIdleAction(bool dirHeld);
+    void Redress();
+    void ApplyRedress();
+    float Scale() const;
+    void DrawMonsterSets();
+    void CameraToArena();
+    void WalkOut();
+    void CountPlayTime();
+    void FightStep();
+    void StepFireCooldown();
+    void ThrowOrWalk();
+    void TintHero();
+    void AddFinishMark();
+    void PlaceFinishMark();
+    bool TouchesIgnored() const;
+    void PressButton(int button);
+    void CacheTextures();
+    void AddControlButtons();
+    void AddWeaponIcons();
+    void StartWeaponDrag(int id, const eng::Vec2& point);
+    void MoveWeaponDrag(int id, const eng::Vec2& point);
+    void EndWeaponDrag(int id);
+    void AddSkillGauge(eng::Node* button);
+    // Deletes every monster, projectile, attack, casing and item record with its pictures.
+    void ClearPlayLists();
+
+    // Weapons (private).
+    // What the attack check makes of one attack in a frame.
+    enum class AttackVerdict { Keep, Remove, Abort };
+    bool GunInHand() const { return m_iWeaponSlot != 0; }
+    int GunId() const { return m_iSlotWeapon[1]; }
+    // Flips the slot with its after-effects: the hero's dress, the flamethrower, the flash
+    // holder (also used by the weapon-change drag, which handles its icons itself).
+    void ChangeSlot();
+    // The weapon change as the targeting and the ammunition rules make it: the sound, the
+    // toggle with its icons, and a new burst.
+    void SwapWeaponSlot();
+    void KnifeWhenNoAmmo();
+    void FollowMuzzle();
+    float ShotLift() const;
+    bool TakeCartridge();
+    void RefreshFlame();
+    void CreateSwing(AttackingObject* a);
+    void CreateFlame(AttackingObject* a);
+    void CreateBullet(AttackingObject* a);
+    void GunExtras(AttackingObject* a);
+    void AddFanBullet(const AttackingObject& first, float angle);
+    void AddBulletPicture(AttackingObject* a, const std::string& picture, int z);
+    void PuffSmoke(const AttackingObject& first);
+    void ThrowShell();
+    bool WallAt(float x, float y, float halfWidth, float height);
+    bool OffScreen(float x) const;
+    AttackVerdict CheckBullet(AttackingObject* a);
+    AttackVerdict CheckBlast(AttackingObject* a);
+    AttackVerdict CheckSwing(AttackingObject* a);
+    bool SwingWindow(const AttackingObject& a) const;
+    bool HitEndsCheck(MonsterInfomation* m, int damage, int how);
+    void ShowShotHit(const AttackingObject& a);
+    void RocketBurst(const AttackingObject& a);
+    void RemoveAttack(size_t index);
+    void RemoveFlame();
+    MonsterInfomation* RocketTarget();
+    bool HeroDying() const;
+    bool StillBreakable(const MapObject& object) const;
+    float m_fAutoReach = 100.f;  // the automatic targeting's knife reach
+
+    // Monsters (private).
+    void SetUpEscort();
+    void AddEscortWave();
+    bool AnyMonsterActive() const;
+    void SpawnPending();
+    bool SpawnWaits(MonsterObject& entry) const;
+    void SpawnFromEntry(const MonsterObject& entry);
+    void NextSpawnOf(MonsterObject& entry) const;
+    MonsterInfomation* NewMonster(int kind, float x, float y);
+    void AddHealthBar(MonsterInfomation* m);
+    void HideInRock(MonsterInfomation* m, float coverX, float coverY);
+    void ShowMonster(MonsterInfomation* m, bool startAnimation);
+    void SetUpBoss(MonsterInfomation* m);
+    void RunSummon();
+    bool UpdateMonster(MonsterInfomation* m);  // false: the monster is gone
+    void AimAtMonster(const MonsterInfomation* m, float& nearest);
+    bool UpdateDeadMonster(MonsterInfomation* m);
+    void BurstBody(const MonsterInfomation* m);
+    void AddFlyingPart(const std::string& picture, float x, float y);
+    bool RunFallingRock(MonsterInfomation* m);
+    void StartRockFall(MonsterInfomation* m);
+    void LandRock(MonsterInfomation* m);
+    void DeleteMonster(MonsterInfomation* m);
+    void UpdateHealthBar(MonsterInfomation* m);
+    void PlayAmbientSound(MonsterInfomation* m);
+    void RunKindBehaviour(MonsterInfomation* m);
+    void MonsterTail(MonsterInfomation* m);
+    void PlayMonsterAnim(MonsterInfomation* m, int anim, int frames, bool loop);
+    void FaceHero(MonsterInfomation* m) const;
+    void GroundSoldierRun(MonsterInfomation* m);
+    void EscortSoldierRun(MonsterInfomation* m);
+    void StartSwing(MonsterInfomation* m, const char* sound);
+    bool HeroWithin(const MonsterInfomation* m, float dx, float dy) const;
+    void CleaverThrowerRun(MonsterInfomation* m);
+    void BomberRun(MonsterInfomation* m);
+    void RiflemanRun(MonsterInfomation* m);
+    void HeavySoldierRun(MonsterInfomation* m);
+    bool WallAhead(float x, float y) const;
+    Chopper* AddChopper(int kind, const char* picture, float x, float y, float width, float height,
+                        int damage);
+    bool ChopperRun(Chopper* c);  // false: the projectile is gone
+    void StartChopper(Chopper* c);
+    bool StraightShotRun(Chopper* c);
+    bool BodyPartRun(Chopper* c);
+    bool ThrownRun(Chopper* c);
+    bool ChopperHitsHero(const Chopper* c) const;
+    void ExplodeBomb(Chopper* c);
+    void EscortHit(int damage);
+    float GroundTopAt(float x) const;
+
+    // Damage and items (private).
+    int Boss2BeAttack(MonsterInfomation* m, int damage);
+    void Boss2PartFalls(MonsterInfomation* m, int part);
+    int MonsterKilled(MonsterInfomation* m, int how);
+    bool FallsForSecondLife(MonsterInfomation* m);
+    void ChooseDeathMovement(MonsterInfomation* m, int how);
+    void CountKnifeKill();
+    void CountKill();
+    void ShowSectionCleared();
+    void AircraftExplodes(MonsterInfomation* m);
+    void MonsterHitReaction(MonsterInfomation* m);
+    void BossBeAttack(MonsterInfomation* m, int damage);
+    void ShowBurn(MonsterInfomation* m);
+    void ShowKnifeSlash(const MonsterInfomation* m);
+    bool IsFlameHit(int how) const;
+    bool IsKnife2Hit(int how) const;
+    // Plays the sound unless its slot already played one this frame; slot -1 always plays.
+    void PlaySlotSound(const char* path, int slot);
+    void DropFromMonster(const MonsterInfomation* m);
+    void CountKillTasks(int kind, int how);
+    void CountKillTask(int id, int kind);
+    void SwitchTasksOn();
+    void ShowComboBadge();
+    bool ChooseAmmoGun(ItemObject* item);
+    void AddItemPictures(ItemObject* item, bool marked);
+    void PickUpItem(ItemObject* item);
+    eng::Vec2 ItemFlyTo(int kind) const;
+    void ApplyItem(const ItemObject* item);
+    void AddGunAmmo(int gun, int rounds);
+    void FlyCrystal(const ItemObject* item, const eng::Vec2& target);
+    void FlyItemPicture(const ItemObject* item, const eng::Vec2& target);
+    void ShowPickupFlash();
+    void BlinkAndBob(ItemObject* item);
+
+    static CGameControler* s_pGameControler;
+
+    eng::Scene* m_pScene = nullptr;
+    CFrontground* m_pFront = nullptr;
+    CBackground* m_pBack = nullptr;
+    CFlashControl* m_pHeroHolder = nullptr;
+    eng::Layer* m_pBackPictureLayer = nullptr;
+    eng::Sprite* m_pBackPicture = nullptr;
+    eng::TileMap* m_pDecor = nullptr;
+    eng::Sprite* m_pWinMark = nullptr;
+    eng::Node* m_pSwitchShade = nullptr;
+    eng::Node* m_pSwitchPicture = nullptr;
+    bool m_bSwitching = false;
+    bool m_bDropLanded = false;
+    float m_fMapWidth = 0.f;
+    float m_fShakeOffset = 0.f;
+    bool m_bHeadTest = false;  // the box tests see ceilings while the hero rises
+    eng::Node* m_pPauseShade = nullptr;
+    eng::Node* m_pExitShade = nullptr;
+    eng::Node* m_pExitPanel = nullptr;
+    // Pictures the frame loop makes sprites from, loaded once (each retained, or null).
+    eng::Texture* m_pBoxTexture = nullptr;
+    eng::Texture* m_pDropA[5] = {};
+    eng::Texture* m_pDropB[6] = {};
+    eng::Texture* m_pDropHead[5] = {};
+    eng::Texture* m_pHeadBlue[7] = {};
+    eng::Texture* m_pHeadRed[4] = {};
+    eng::Node* m_pKnifeIcon = nullptr;
+    eng::Node* m_pGunIcon = nullptr;
+    int m_iDragTouch = -1;  // the touch dragging the weapon-change icon
+    eng::Vec2 m_DragPoint;
+    std::set<int> m_TouchIds;          // touches on the screen
+    std::map<int, int> m_TouchButton;  // touch id -> button it holds
+};

@@ -1,6 +1,7 @@
 #include "host/LevelStart.h"
 
 #include "app/GameApp.h"
+#include "app/LevelRanges.h"
 #include "engine/scene/Layer.h"
 #include "host/StateProviders.h"
 #include "play/CGameControler.h"
@@ -9,7 +10,6 @@ namespace host {
 
 namespace {
 
-constexpr int kLastDropInLevel = 29;
 // The start banner shows for two seconds while the hero drops in.
 constexpr int kBannerFrames = 140;
 const char* const kStartKey = "levelStart";
@@ -96,7 +96,7 @@ void startLevel(int level, int heroType) {
             } else if (n == 2 && game) {
                 game->GameLoadingSecond();
             } else if (n == 3 && game) {
-                bool dropIn = level >= 0 && level <= kLastDropInLevel;
+                bool dropIn = IsDropInLevel(level);
                 if (dropIn) game->HeroStart();
                 if (!dropIn) game->GameStart();
                 if (!dropIn) loading->unschedule(kStartKey);

@@ -6,17 +6,13 @@
 #include <functional>
 #include <map>
 
+#include "app/GameApp.h"
+#include "app/LevelRanges.h"
 #include "host/Script.h"
 
 namespace host {
 
 namespace {
-
-constexpr int kTutorialLevel = -2;
-constexpr int kLastChapterLevel = 35;
-constexpr int kFirstSpecialLevel = 49;
-constexpr int kLastSpecialLevel = 60;
-constexpr int kHeroTypes = 3;
 
 struct OptionError {
     std::string message;
@@ -32,9 +28,11 @@ long parseWhole(const std::string& option, const std::string& text, long min, lo
     return value;
 }
 
-bool isLevel(long level) {
-    return level == kTutorialLevel || (level >= 0 && level <= kLastChapterLevel) ||
-           (level >= kFirstSpecialLevel && level <= kLastSpecialLevel);
+// "-2 (the tutorial), 0-35 or 49-60", from the level ranges.
+std::string levelRanges() {
+    return std::to_string(kTutorialLevel) + " (the tutorial), 0-" +
+           std::to_string(kLastChapterLevel) + " or " + std::to_string(kFirstSpecialLevel) + "-" +
+           std::to_string(kLastLevel);
 }
 
 using ValueSetter = std::function<void(Options&, const std::string& option, const std::string&)>;
@@ -66,9 +64,9 @@ const std::map<std::string, ValueSetter>& valued() {
         {"--clock", [](Options& o, const std::string&, const std::string& v) { o.clock = v; }},
         {"--level",
          [](Options& o, const std::string& opt, const std::string& v) {
-             long level = parseWhole(opt, v, kTutorialLevel, kLastSpecialLevel);
-             if (!isLevel(level))
-                 throw OptionError{opt + " takes -2 (the tutorial), 0-35 or 49-60, not " + v};
+             long level = parseWhole(opt, v, kTutorialLevel, kLastLevel);
+             if (!IsPlayableLevel(int(level)))
+                 throw OptionError{opt + " takes " + levelRanges() + ", not " + v};
              o.level = int(level);
          }},
         {"--hero",

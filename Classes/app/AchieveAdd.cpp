@@ -78,7 +78,6 @@ const Group kGroups[] = {
 };
 
 constexpr int kFirstChapterAchievement = 34;
-constexpr int kLevelsPerChapter = 6;
 constexpr int kLevelWon = 2;
 
 bool isAchievement(int index) {
@@ -123,7 +122,7 @@ int starTotal() {
 }
 
 int chapterCleared(int index) {
-    const int lastLevel = kLevelsPerChapter * (index - kFirstChapterAchievement + 1) - 1;
+    const int lastLevel = ChapterLastLevel(index - kFirstChapterAchievement);
     return GameApp::s_LevelOpen[lastLevel] == kLevelWon ? 1 : 0;
 }
 

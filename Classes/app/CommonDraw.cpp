@@ -71,12 +71,16 @@ void RunNewAnimation(eng::Sprite* sprite, eng::Texture** textures, int n, bool r
     sprite->runAction(AnimationAction(animation, repeat, std::move(callback)));
 }
 
+eng::Sprite* SpriteOrBlank(const std::string& path) {
+    if (eng::Sprite* sprite = eng::Sprite::create(path)) return sprite;
+    return eng::Sprite::create();
+}
+
 eng::Sprite* CreateAnimation(const char* firstFrame, const eng::Vec2& position,
                              const eng::Vec2& anchor, const char* prefix, int n,
                              const eng::Rect& rect, bool repeat, bool reverse, float delay,
                              std::function<void()> callback) {
-    eng::Sprite* sprite = eng::Sprite::create(firstFrame);
-    if (!sprite) sprite = eng::Sprite::create();
+    eng::Sprite* sprite = SpriteOrBlank(firstFrame);
     sprite->setPosition(position);
     sprite->setAnchorPoint(anchor);
     RunNewAnimation(sprite, prefix, n, rect, repeat, reverse, delay, std::move(callback));

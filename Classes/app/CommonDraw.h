@@ -68,6 +68,10 @@ eng::Sprite* CreateAnimation(const char* firstFrame, const eng::Vec2& position,
 // first n entries of `textures` (a missing picture leaves nullptr); the owner releases them.
 void AddTextureCacheArray(eng::Texture** textures, const char* prefix, int n);
 
+// The picture, or an empty sprite standing in for a missing one (the engine logs the file) so
+// that whatever it belongs to still works and still takes its place.
+eng::Sprite* SpriteOrBlank(const std::string& path);
+
 // Stops the node's actions, takes it off its parent and forgets it; a null node is left alone.
 void RemoveNode(eng::Node*& node);
 

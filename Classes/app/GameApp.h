@@ -6,6 +6,7 @@
 // GameAppWeapons.cpp, leaving GameApp.cpp to the launch, lifecycle, scene and audio operations.
 #pragma once
 
+#include "app/LevelRanges.h"
 #include "engine/scene/Application.h"
 
 namespace eng {
@@ -21,9 +22,14 @@ enum eTransition {
     kTransitionFade = 4,
 };
 
+// The three heroes, as s_HeroType counts them; the third is the robot, whose weapons and
+// animations differ from the other two's.
+constexpr int kHeroTypes = 3;
+constexpr int kBotHero = 2;
+
 class GameApp : public eng::Application {
 public:
-    static constexpr int kLevelCount = 36;
+    static constexpr int kLevelCount = kChapterLevelCount;  // the record keeps levels 0-35
     static constexpr int kWeaponCount = 18;
     static constexpr int kWeaponSlots = 3;
     static constexpr int kAchieveSlots = 63;

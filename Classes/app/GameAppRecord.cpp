@@ -70,7 +70,6 @@ constexpr int kNameDigitsModulus = 10000;
 constexpr int kNameBufferSize = 16;
 
 // Values that index tables elsewhere, and what a stored value outside their range becomes.
-constexpr int kHeroTypes = 3;
 constexpr int kPrizeTableSize = 36;
 constexpr int kNoWeapon = -1;
 constexpr int kRedrawPrizes = -1;

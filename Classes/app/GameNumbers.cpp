@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "app/GameApp.h"
 #include "app/GameTables.h"
 
 namespace {
@@ -11,13 +12,11 @@ using std::array;
 using std::size_t;
 
 constexpr int kNone = -1;
-constexpr int kHeroTypeCount = 3;
 constexpr int kFlagsPerInt = 4;
 constexpr unsigned kBitsPerFlag = 8;
 constexpr unsigned kFlagMask = 0xFF;
-constexpr int kFirstFloorLevel = 49;
+constexpr int kFirstFloorLevel = kFirstSpecialLevel;  // the table holds 49-51
 constexpr int kLastTableFloorLevel = 51;
-constexpr int kLastFloorLevel = 54;
 // The special levels with a raised view all share one floor, 52-54 included.
 constexpr int kSpecialViewFloor = 1440;
 
@@ -216,7 +215,7 @@ static_assert(kNumSlotBurst + 2 == kNumMagazine, "the weapon set-up table ends w
 const std::array<int, kGameNumberCount> kGameNumbers = kBlock;
 
 int MuzzleEntry(int heroType, int gun) {
-    if (heroType < 0 || heroType >= kHeroTypeCount) return kNone;
+    if (heroType < 0 || heroType >= kHeroTypes) return kNone;
     for (int column = 0; column < kMuzzleGunCount; ++column) {
         if (kMuzzleGuns[column] == gun)
             return kNumMuzzle + (heroType * kMuzzleGunCount + column) * 2;
@@ -236,7 +235,7 @@ bool GameNumberFlag(int start, int entry) {
 }
 
 int LevelViewFloor(int level) {
-    if (level < kFirstFloorLevel || level > kLastFloorLevel) return 0;
+    if (!IsDescentLevel(level)) return 0;
     if (level > kLastTableFloorLevel) return kSpecialViewFloor;
     return kGameNumbers[kNumViewFloor + level - kFirstFloorLevel];
 }

@@ -4,7 +4,8 @@
 
 #include <string>
 
-constexpr int kLevelTableSize = 61;  // levels 0-60
+#include "app/LevelRanges.h"
+
 constexpr int kMonsterKinds = 18;
 constexpr int kWeaponIds = 18;
 constexpr int kObjectPictures = 19;

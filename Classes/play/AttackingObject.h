@@ -6,6 +6,11 @@ namespace eng {
 class Node;
 }
 
+// How a monster was hit: the `how` handed down the damage, kill and task steps.
+constexpr int kHowKnife = 0;
+constexpr int kHowShot = 1;  // a bullet or the flame
+constexpr int kHowBlast = 2;
+
 struct AttackingObject {
     static constexpr int kKnife = 0;
     static constexpr int kBlast = -1;

@@ -16,13 +16,9 @@ const char* const kGroupObjects = "zuobiao1";
 const char* const kGroupSpawns = "zuobiao2";
 const char* const kTutorialMap = "Tile/yindao.tmx";
 
-constexpr int kLastChapterLevel = 48;
-constexpr int kFirstSpecialLevel = 49;
-constexpr int kLastSpecialLevel = 54;
 constexpr int kFrontLayerZ = 5;  // in front of the hero (z-order 4)
 constexpr float kPictureHeightTrim = 24.f;
 constexpr int kSpawnDelayFrames = 50;  // per unit of "time"
-constexpr int kRockAmbusherKind = 4;
 constexpr float kMoverSpeed = 2.f;
 
 // Layer index -> z-order of the special levels 49-54; the others keep their place.
@@ -72,7 +68,7 @@ CFrontground* CFrontground::Create(int level) {
 }
 
 void CFrontground::init() {
-    m_pTileMap = LoadMap(m_iLevel < 0 ? kTutorialMap : LevelMapPath(m_iLevel, 0));
+    m_pTileMap = LoadMap(IsTutorialLevel(m_iLevel) ? kTutorialMap : LevelMapPath(m_iLevel, 0));
     addChild(m_pTileMap);
     GetMapInfo();
 }
@@ -120,9 +116,9 @@ void CFrontground::ArrangeLayers() {
     auto place = [&layers](int index, int zOrder) {
         if (index < int(layers.size())) layers[index]->setLocalZOrder(zOrder);
     };
-    if (m_iLevel <= kLastChapterLevel) {
+    if (m_iLevel <= kLastOrdinaryLevel) {
         place(3, kFrontLayerZ);
-    } else if (m_iLevel >= kFirstSpecialLevel && m_iLevel <= kLastSpecialLevel) {
+    } else if (IsDescentLevel(m_iLevel)) {
         for (const LayerPlace& p : kSpecialLayerPlaces) place(p.index, p.zOrder);
     }
 }
@@ -152,7 +148,7 @@ void CFrontground::ReadMapObject(const eng::ValueMap& p, MapObject& o) const {
         case 1:
             o.strPicture = objectPicture(unsignedOf(p, "type"));
             o.fStart = 0.f;
-            if (m_iLevel < 0) o.iCount = intOf(p, "item");
+            if (IsTutorialLevel(m_iLevel)) o.iCount = intOf(p, "item");
             break;
         case 2:
         case 3:
@@ -253,7 +249,7 @@ void CFrontground::ReadMapObject(const eng::ValueMap& p, MapObject& o) const {
 
 void CFrontground::ReadMonsterObjects() {
     m_MonsterObjects.clear();
-    if (LevelKind(m_iLevel) == kKindEscort) return;
+    if (IsEscortLevel(m_iLevel)) return;
     eng::TileMapObjectGroup* group = m_pTileMap->getObjectGroup(kGroupSpawns);
     if (!group) return;
     for (const eng::Value& value : group->getObjects()) {
@@ -270,7 +266,7 @@ void CFrontground::ReadMonsterObjects() {
         spawn.delay = intOf(p, "time") * kSpawnDelayFrames;
         spawn.count = intOf(p, "num");
         spawn.section = intOf(p, "z");
-        if (spawn.type == kRockAmbusherKind) spawn.dropHeight = floatOf(p, "dist");
+        if (spawn.type == kRockAmbusher) spawn.dropHeight = floatOf(p, "dist");
         if (spawn.count != 0) {
             spawn.range = intOf(p, "range");
             spawn.respawnMax = intOf(p, "timemax");

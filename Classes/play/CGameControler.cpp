@@ -33,13 +33,8 @@ constexpr int kDecorZ = -1;
 constexpr int kSwitchZ = 50;
 constexpr int kHitOverlayZ = 20;
 constexpr int kFinishMarkZ = 4;
-constexpr int kHeroType2 = 2;
 constexpr int kHero2MaxJumps = 3;
 constexpr float kHero2ThirdJump = 11.8f;
-constexpr int kLastDropInLevel = 29;
-constexpr int kLastChapterLevel = 48;
-constexpr int kFirstSpecialLevel = 49;
-constexpr int kFirstSpecial2Level = 55;
 constexpr float kJumpSpeed = 32.f;
 constexpr int kJumpHold = 20;
 constexpr float kDropInStartY = 480.f;
@@ -52,10 +47,6 @@ constexpr int kFinishMarkInset = 240;
 constexpr float kFinishMarkY = 300.f;
 constexpr float kFinishMarkSwing = 60.f;
 constexpr float kAutoTargetDistance = 100.f;
-
-bool IsBossLevel(int level) {
-    return LevelKind(level) == kKindBoss;
-}
 
 template <typename T>
 void DeleteRecords(std::vector<T*>& records) {
@@ -119,7 +110,7 @@ void CGameControler::Build(eng::Scene* scene, int level, int difficult) {
     AddDesignLayer(this, kControllerZ);
     m_iLevelKind = LevelKind(level);
     m_iFloorY = LevelViewFloor(level);
-    if (GameApp::s_HeroType == kHeroType2) {
+    if (GameApp::s_HeroType == kBotHero) {
         m_iMaxJumps = kHero2MaxJumps;
         m_fThirdJumpSpeed = kHero2ThirdJump;
     }
@@ -130,7 +121,7 @@ void CGameControler::Build(eng::Scene* scene, int level, int difficult) {
     m_pBack = CBackground::Create(level);
     AddDesignLayer(m_pBack, kMapZ);
     AddDesignLayer(m_pFront, kMapZ);
-    if (level < 0) {
+    if (IsTutorialLevel(level)) {
         LoadDecoration(kTutorialDecor);
         m_iSectionCount = 1;
     } else {
@@ -164,7 +155,8 @@ void CGameControler::CacheTextures() {
 }
 
 void CGameControler::AddBackPicture() {
-    const char* path = m_iLevel < 0 ? kTutorialBackPicture : kLevelBackground[m_iLevel];
+    const char* path =
+        IsTutorialLevel(m_iLevel) ? kTutorialBackPicture : kLevelBackground[m_iLevel];
     m_pBackPictureLayer = eng::Layer::create();
     m_pBackPicture = eng::Sprite::create(path);
     if (m_pBackPicture) {
@@ -173,7 +165,7 @@ void CGameControler::AddBackPicture() {
         m_pBackPictureLayer->addChild(m_pBackPicture);
     }
     AddDesignLayer(m_pBackPictureLayer, kMapZ);
-    if (m_iLevel >= 0) m_fMapWidth = float(m_iMapScreens) * eng::kDesignWidth;
+    if (!IsTutorialLevel(m_iLevel)) m_fMapWidth = float(m_iMapScreens) * eng::kDesignWidth;
 }
 
 void CGameControler::LoadDecoration(const std::string& path) {
@@ -187,10 +179,10 @@ void CGameControler::LoadDecoration(const std::string& path) {
 void CGameControler::GameLoadingSecond() {
     // The HUD, pause, game-over, skill and start-banner overlays, the HUD portraits and the
     // refill offer are added here by their screens.
-    if (m_iLevelKind == kKindEscort && m_iLevel <= 54) {
+    if (m_iLevelKind == kKindEscort && !IsSpecial2Level(m_iLevel)) {
         m_fHeroX = float(m_iMapScreens) * 400.f;
         m_fHeroScreenX = 400.f;
-    } else if (m_iLevel >= kFirstSpecial2Level) {
+    } else if (IsSpecial2Level(m_iLevel)) {
         m_fHeroX = 80.f;
         m_fHeroScreenX = 80.f;
     } else {
@@ -199,7 +191,7 @@ void CGameControler::GameLoadingSecond() {
     }
     SwitchTasksOn();
     GameApp::AudioPlayBgm(LevelMusic(m_iLevel).c_str(), true);
-    if (m_iLevel >= kFirstSpecialLevel) DrawMonsterSets();
+    if (IsSpecialLevel(m_iLevel)) DrawMonsterSets();
 }
 
 void CGameControler::DrawMonsterSets() {
@@ -250,10 +242,10 @@ void CGameControler::TimerStart(float /*dt*/) {
 }
 
 void CGameControler::GameStart() {
-    if (m_iLevel >= kFirstSpecial2Level || m_iLevel < 0) {
+    if (IsSpecial2Level(m_iLevel) || IsTutorialLevel(m_iLevel)) {
         m_fHeroX = 200.f;
         m_fHeroY = 105.f;
-    } else if (m_iLevel > kLastDropInLevel) {
+    } else if (!IsDropInLevel(m_iLevel)) {
         m_fHeroX = 80.f;
         m_fHeroY = float(m_iFloorY) + 110.f;
     } else {
@@ -284,7 +276,7 @@ void CGameControler::GameStart() {
 void CGameControler::PlaceFinishMark() {
     bool plainKind = m_iLevelKind != kKindSurvival && m_iLevelKind != kKindEscort &&
                      m_iLevelKind != kKindDistance;
-    if (m_iLevel < 0 || m_iLevel > kLastDropInLevel || !plainKind || IsBossLevel(m_iLevel)) return;
+    if (!IsDropInLevel(m_iLevel) || !plainKind || IsBossLevel(m_iLevel)) return;
     AddFinishMark();
 }
 
@@ -496,8 +488,7 @@ void CGameControler::SwitchMap() {
     SetLocation();
     bool lastSection = m_iSectionIndex == m_iSectionCount - 1;
     bool markKind = m_iLevelKind == kKindPlain || m_iLevelKind >= kKindSpecial;
-    if (lastSection && markKind && m_iLevel >= 0 && m_iLevel <= kLastChapterLevel &&
-        !IsBossLevel(m_iLevel))
+    if (lastSection && markKind && IsOrdinaryLevel(m_iLevel) && !IsBossLevel(m_iLevel))
         AddFinishMark();
     float sx = Scale();
     m_pSwitchShade->runAction(eng::MoveBy::create(1.f, eng::Vec2(-1200.f * sx, 0.f)));

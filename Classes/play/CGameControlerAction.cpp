@@ -16,7 +16,6 @@ constexpr int kShotFrames = 11;
 constexpr int kKnockBackStun = 6;
 constexpr float kSlowRise = 2.f;
 constexpr float kFastFall = -4.f;
-constexpr int kBotHero = 2;
 
 }  // namespace
 

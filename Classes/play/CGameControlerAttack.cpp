@@ -25,7 +25,6 @@ constexpr int kFlameLife = 10;
 constexpr float kFlameWidth = 270.f;
 constexpr float kFlameHeight = 90.f;
 constexpr float kBotFlameLift = 32.f;
-constexpr int kBotHero = 2;
 constexpr float kSwingLift = 50.f;
 constexpr int kBotKnifeAnim = 12;      // the bot's swing while its blade is not upgraded
 constexpr int kBotKnifeAnimBase = 16;  // plus the blade's level
@@ -57,11 +56,6 @@ const char* const kShellDropSound = "MS/Sound/ShellDrop.mp3";
 
 float ShotSpeed(int slot) {
     return GameNumberFloat(kNumShotSpeed + slot);
-}
-
-eng::Sprite* Picture(const std::string& path) {
-    eng::Sprite* sprite = eng::Sprite::create(path);
-    return sprite ? sprite : eng::Sprite::create();
 }
 
 }  // namespace
@@ -163,7 +157,7 @@ void CGameControler::CreateFlame(AttackingObject* a) {
     a->x = m_fHeroX + float(m_iMuzzleX * a->dir);
     a->y = GameApp::s_HeroType == kBotHero ? m_fHeroY + kBotFlameLift
                                            : m_fHeroY + float(m_iMuzzleY) + ShotLift();
-    eng::Sprite* flame = Picture("Animation/fire/1.png");
+    eng::Sprite* flame = common::SpriteOrBlank("Animation/fire/1.png");
     flame->setAnchorPoint(eng::Vec2(0.02f, 0.14f));
     flame->setPosition(a->x, a->y);
     flame->setScaleX(float(a->dir));
@@ -199,7 +193,7 @@ void CGameControler::CreateBullet(AttackingObject* a) {
 
 void CGameControler::AddBulletPicture(AttackingObject* a, const std::string& picture, int z) {
     if (picture.empty()) return;
-    eng::Sprite* bullet = Picture(picture);
+    eng::Sprite* bullet = common::SpriteOrBlank(picture);
     bullet->setScaleX(float(a->dir));
     bullet->setAnchorPoint(eng::Vec2(0.05f, 0.5f));
     bullet->setPosition(a->x, a->y);
@@ -249,7 +243,7 @@ void CGameControler::AddFanBullet(const AttackingObject& first, float angle) {
 
 void CGameControler::PuffSmoke(const AttackingObject& first) {
     if (m_pSmokePuff) return;
-    eng::Sprite* smoke = Picture("yan1.png");
+    eng::Sprite* smoke = common::SpriteOrBlank("yan1.png");
     smoke->setScale(kSmokeScale);
     smoke->setAnchorPoint(eng::Vec2(0.5f, 0.1f));
     smoke->setPosition(first.x - kSmokeBack * float(first.dir), first.y);

@@ -17,16 +17,12 @@ constexpr float kRadiansPerDegree = 0.0174532925f;
 constexpr float kBulletHalf = 3.f;  // bullets hit monsters with a 6 x 6 box
 constexpr float kBulletWallBox = 6.f;
 constexpr float kScreenWidth = 800.f;
-constexpr int kHowKnife = 0;
-constexpr int kHowShot = 1;
-constexpr int kHowBlast = 2;
 constexpr float kBlastReachSquared = 40000.f;
 constexpr float kHoldBeforeHits = 0.1f;  // knife and flame spare the first moment of a press
 constexpr float kLongReach = 50.f;       // the long knives reach this much higher
 constexpr float kBotSwingLift = 50.f;
 constexpr int kFirstHero = 0;
 constexpr int kSecondHero = 1;
-constexpr int kBotHero = 2;
 // Frames left in a swing from which the blade cuts (the bot's blade stops cutting early).
 constexpr int kShortCut = 20;
 constexpr int kLightCut = 17;
@@ -58,16 +54,11 @@ struct Fragment {
 const Fragment kFragments[] = {
     {180.f, -50.f, 0.f, 0.6f}, {240.f, -30.f, 40.f, 0.5f}, {120.f, -30.f, -40.f, 0.5f}};
 
-eng::Sprite* Picture(const char* path) {
-    eng::Sprite* sprite = eng::Sprite::create(path);
-    return sprite ? sprite : eng::Sprite::create();
-}
-
 // A picture that plays its frames once and goes.
 eng::Sprite* OneShotEffect(const char* prefix, int frames, const eng::Size& size,
                            const eng::Vec2& anchor, const eng::Vec2& at) {
     std::string first = std::string(prefix) + "1.png";
-    eng::Sprite* effect = Picture(first.c_str());
+    eng::Sprite* effect = common::SpriteOrBlank(first.c_str());
     effect->setAnchorPoint(anchor);
     effect->setPosition(at);
     common::RunNewAnimation(effect, prefix, frames, eng::Rect(0.f, 0.f, size.width, size.height),
@@ -243,7 +234,7 @@ void CGameControler::RocketBurst(const AttackingObject& a) {
     GameApp::AudioPlayEffect("MS/Weapon/grenade.mp3");
     float dir = float(a.dir);
     for (const Fragment& f : kFragments) {
-        eng::Sprite* fragment = Picture(kFragmentPicture);
+        eng::Sprite* fragment = common::SpriteOrBlank(kFragmentPicture);
         fragment->setAnchorPoint(eng::Vec2(0.f, 0.5f));
         fragment->setScaleX(dir);
         fragment->setPosition(a.x, a.y);
@@ -297,7 +288,7 @@ void CGameControler::BulletAimMonster(eng::Node* fragment) {
         a->vx = a->speed * float(a->dir);
         a->vy = 0.f;
     }
-    eng::Sprite* rocket = Picture(kFragmentPicture);
+    eng::Sprite* rocket = common::SpriteOrBlank(kFragmentPicture);
     rocket->setAnchorPoint(eng::Vec2(0.f, 0.5f));
     rocket->setPosition(a->x, a->y);
     rocket->setScaleX(float(a->dir));

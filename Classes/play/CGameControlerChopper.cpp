@@ -14,6 +14,7 @@
 #include "engine/render/TextureCache.h"
 #include "play/CGameControler.h"
 #include "play/MonsterRules.h"
+#include "play/MonsterTables.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/AchieveAdd.h"
+#include "app/CommonDraw.h"
 #include "app/GameApp.h"
 #include "app/LevelTables.h"
 #include "engine/input/Touch.h"
@@ -110,19 +111,13 @@ eng::Vec2 DesignPoint(eng::Touch* touch) {
     return eng::Vec2(p.x * eng::kDesignWidth / win.width, p.y * eng::kDesignHeight / win.height);
 }
 
-// The picture, or an empty sprite (the missing file is logged) that still takes its place.
-eng::Sprite* Picture(const char* path) {
-    eng::Sprite* sprite = eng::Sprite::create(path);
-    return sprite ? sprite : eng::Sprite::create();
-}
-
 }  // namespace
 
 void CGameControler::AddControlButtons() {
     for (int i = 0; i < kKeySlots; ++i) {
         if (!kButtonPictures[i][0]) continue;
-        eng::Sprite* normal = Picture(kButtonPictures[i][0]);
-        eng::Sprite* pressed = Picture(kButtonPictures[i][1]);
+        eng::Sprite* normal = common::SpriteOrBlank(kButtonPictures[i][0]);
+        eng::Sprite* pressed = common::SpriteOrBlank(kButtonPictures[i][1]);
         normal->setPosition(kButtons[i].centre);
         pressed->setPosition(kButtons[i].centre);
         pressed->setVisible(false);
@@ -138,17 +133,17 @@ void CGameControler::AddControlButtons() {
 
 void CGameControler::AddSkillGauge(eng::Node* button) {
     // The gauge and rope are filled and run by the skill rules.
-    auto* gauge = eng::ProgressTimer::create(Picture("tu4/skill1.png"));
+    auto* gauge = eng::ProgressTimer::create(common::SpriteOrBlank("tu4/skill1.png"));
     gauge->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     gauge->setPosition(35.f, 33.f);
     gauge->setMidpoint(eng::Vec2(0.5f, 0.f));
     gauge->setBarChangeRate(eng::Vec2(0.f, 1.f));
     gauge->setPercentage(0.f);
     button->addChild(gauge, 0, kGaugeTag);
-    eng::Sprite* rope = Picture("Animation/skill/rope1/1.png");
+    eng::Sprite* rope = common::SpriteOrBlank("Animation/skill/rope1/1.png");
     rope->setPosition(77.f, -2.f);
     button->addChild(rope, 1);
-    eng::Sprite* prompt = Picture("KeyPrompt/shouleiOnly.png");
+    eng::Sprite* prompt = common::SpriteOrBlank("KeyPrompt/shouleiOnly.png");
     prompt->setAnchorPoint(eng::Vec2(0.5f, 1.f));
     prompt->setPosition(button->getContentSize().width / 2 + 50.f, 60.f);
     prompt->setScale(0.6f);
@@ -217,8 +212,8 @@ void CGameControler::ccTouchesBegan(const std::vector<eng::Touch*>& touches) {
 }
 
 void CGameControler::AddWeaponIcons() {
-    m_pKnifeIcon = Picture("tu4/change1.png");
-    m_pGunIcon = Picture("tu4/change2.png");
+    m_pKnifeIcon = common::SpriteOrBlank("tu4/change1.png");
+    m_pGunIcon = common::SpriteOrBlank("tu4/change2.png");
     for (eng::Node* icon : {m_pKnifeIcon, m_pGunIcon}) {
         icon->setPosition(kOffScreen);
         addChild(icon, kIconZ);

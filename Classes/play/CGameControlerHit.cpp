@@ -14,13 +14,8 @@
 
 namespace {
 
-constexpr int kHowKnife = 0;
-constexpr int kHowShot = 1;
 constexpr int kFlamethrower = 12;
 constexpr int kKnife2 = 2;
-constexpr int kBoss2 = 8;
-constexpr int kBoss3 = 12;
-constexpr int kBoss5 = 14;
 constexpr int kBoss3MoveTimer = 0;
 constexpr int kBoss5MoveTimer = 4;
 
@@ -183,8 +178,7 @@ void CGameControler::ShowBurn(MonsterInfomation* m) {
     if (!m->pBurn) {
         eng::Node* parent = m->pArmature->getParent();
         if (!parent) return;
-        eng::Sprite* burn = eng::Sprite::create(kBurnFirst);
-        if (!burn) burn = eng::Sprite::create();
+        eng::Sprite* burn = common::SpriteOrBlank(kBurnFirst);
         burn->setAnchorPoint(eng::Vec2(0.5f, 0.f));
         burn->setPosition(m->pArmature->getPosition());
         parent->addChild(burn, m->pArmature->getZOrder());

@@ -15,6 +15,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/ParticleSystem.h"
 #include "play/CGameControler.h"
+#include "play/MonsterTables.h"
 
 namespace {
 
@@ -135,8 +136,6 @@ constexpr float kPulseTime = 0.1f;
 
 constexpr int kDropValueKinds = 12;  // kinds 0-11 have their own drop value
 constexpr int kDefaultDropValue = 5;
-constexpr int kAircraft = 16;
-constexpr int kBomber = 6;
 
 // Kinds that leave nothing behind, and levels where no monster drops anything.
 bool DropsNothing(int kind, int levelKind) {
@@ -186,12 +185,6 @@ std::string Numbered(const char* format, int number) {
     char path[64];
     std::snprintf(path, sizeof path, format, number);
     return path;
-}
-
-// The picture, or an empty one standing in for a missing file so that the item still works.
-eng::Sprite* Picture(const std::string& path) {
-    if (eng::Sprite* sprite = eng::Sprite::create(path)) return sprite;
-    return eng::Sprite::create();
 }
 
 // The picture that flies to the HUD for a picked-up item.
@@ -286,11 +279,11 @@ void CGameControler::AddItemPictures(ItemObject* item, bool marked) {
     }
     eng::Node* map = m_pFront->GetTileMap();
     if (!second.empty()) {
-        item->node2 = Picture(second);
+        item->node2 = common::SpriteOrBlank(second);
         item->node2->setPosition(item->x, item->y);
         map->addChild(item->node2, kItemZ);
     }
-    item->node = Picture(first);
+    item->node = common::SpriteOrBlank(first);
     item->node->setScale(scale);
     item->node->setPosition(item->x, item->y);
     map->addChild(item->node, kItemZ);
@@ -424,8 +417,7 @@ void CGameControler::AddGunAmmo(int gun, int rounds) {
 
 void CGameControler::ShowPickupFlash() {
     if (m_pGetItemEffect) return;
-    eng::Sprite* flash = eng::Sprite::create(kFlashFirst);
-    if (!flash) flash = eng::Sprite::create();
+    eng::Sprite* flash = common::SpriteOrBlank(kFlashFirst);
     flash->setAnchorPoint(eng::Vec2(0.5f, 0.f));
     flash->setPosition(m_fHeroX, m_fHeroY);
     common::RunNewAnimation(flash, kFlashFrames, kFlashFrameCount, kFlashRect, false, false,
@@ -449,8 +441,7 @@ void CGameControler::FlyCrystal(const ItemObject* item, const eng::Vec2& target)
         {eng::MoveTo::create(kFlightTime, target),
          eng::CallFuncN::create([this](eng::Node* node) { CallBackRemoveSelfP(node, node); })}));
     addChild(particle, kCrystalFlightZ);
-    eng::Sprite* sparkle = eng::Sprite::create(kCrystalFirst);
-    if (!sparkle) sparkle = eng::Sprite::create();
+    eng::Sprite* sparkle = common::SpriteOrBlank(kCrystalFirst);
     sparkle->setPosition(item->x, item->y);
     common::RunNewAnimation(sparkle, kCrystalFrames, kCrystalFrameCount, kCrystalRect, false, false,
                             kFrameDelay, [sparkle] { sparkle->removeFromParent(true); });
@@ -458,7 +449,7 @@ void CGameControler::FlyCrystal(const ItemObject* item, const eng::Vec2& target)
 }
 
 void CGameControler::FlyItemPicture(const ItemObject* item, const eng::Vec2& target) {
-    eng::Sprite* copy = Picture(FlightPicture(item->kind));
+    eng::Sprite* copy = common::SpriteOrBlank(FlightPicture(item->kind));
     copy->setScale(item->node->getScale());
     float mapY = m_pFront->getPositionY() / Scale();
     copy->setPosition(item->x - m_fHeroX + m_fHeroScreenX, item->y + mapY);
@@ -500,8 +491,7 @@ void CGameControler::CallBackRemoveSelf(eng::Node* node) {
     node->runAction(eng::Sequence::create(
         {eng::ScaleTo::create(kLandShrink, 1.f), eng::DelayTime::create(kLandHold),
          eng::CallFuncN::create([this](eng::Node* n) { CallBackRemoveSelf2(n); })}));
-    eng::Sprite* sparkle = eng::Sprite::create(kSparkleFirst);
-    if (!sparkle) sparkle = eng::Sprite::create();
+    eng::Sprite* sparkle = common::SpriteOrBlank(kSparkleFirst);
     sparkle->setPosition(kSparklePosition);
     common::RunNewAnimation(sparkle, kSparkleFrames, kSparkleFrameCount, kSparkleRect, false, false,
                             kFrameDelay, nullptr);

@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr int kHowKnife = 0;
-constexpr int kHowShot = 1;
-constexpr int kAircraft = 16;
 constexpr int kAircraftCorpseFrames = 1;
 constexpr int kBurstBody = -1;
 constexpr int kSecondLifeChance = 50;
@@ -52,7 +49,7 @@ constexpr float kBlastDelay = 0.1f;
 
 // Monsters the flamethrower cannot turn to ashes.
 bool Unburnable(int kind) {
-    return kind == 5 || kind == 6 || kind == 8 || kind == 12;
+    return kind == kBoss1 || kind == kBomber || kind == kBoss2 || kind == kBoss3;
 }
 
 }  // namespace
@@ -156,8 +153,7 @@ void CGameControler::AircraftExplodes(MonsterInfomation* m) {
     eng::Node* parent = m->pArmature->getParent();
     m->pArmature->setVisible(false);
     if (!parent) return;
-    eng::Sprite* blast = eng::Sprite::create(kBlastFirst);
-    if (!blast) blast = eng::Sprite::create();
+    eng::Sprite* blast = common::SpriteOrBlank(kBlastFirst);
     blast->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     blast->setPosition(m->x, m->y);
     common::RunNewAnimation(blast, kBlastFrames, kBlastFrameCount, kBlastRect, false, false,

@@ -14,7 +14,6 @@ constexpr float kSlopeReach = 25.f;
 constexpr float kStandLift = 0.7f;
 constexpr float kBodyProbe = 40.f;
 constexpr float kBoss1StandReach = 10.f;
-constexpr int kBoss1 = 5;
 // The range test around the screen's centre.
 constexpr float kShowX = 420.f;
 constexpr float kShowY = 480.f;

@@ -41,10 +41,8 @@ constexpr int kParallaxRepeat = 1600;
 constexpr float kParallax = 0.5f;
 constexpr float kViewRise = 240.f;  // the view follows the hero above this height
 constexpr float kBackRise = 0.25f;
-constexpr int kFirstSpecialLevel = 49;
 constexpr float kSpecialDeepView = 350.f;
 constexpr float kSpecialLowView = 130.f;
-constexpr int kTallArenaLevel = 30;
 constexpr float kTallArenaY = -3360.f;
 constexpr float kFinishMarkLead = 200.f;
 constexpr int kShakeMaxOffset = 10;
@@ -313,7 +311,7 @@ void CGameControler::SetLocation() {
         mapY = kViewRise - y;
     } else if (y > floor) {
         mapY = -floor;
-    } else if (m_iLevel >= kFirstSpecialLevel) {
+    } else if (IsSpecialLevel(m_iLevel)) {
         if (y > floor - kSpecialDeepView) {
             if (m_pBackPicture) m_pBackPicture->setVisible(false);
             mapY = eng::kDesignHeight - floor;
@@ -322,7 +320,7 @@ void CGameControler::SetLocation() {
         }
     }
     // The boss intro shows the arena: level 30's lies at the top of its tall map.
-    if (m_bCameraToArena) mapY = backY = m_iLevel == kTallArenaLevel ? kTallArenaY : 0.f;
+    if (m_bCameraToArena) mapY = backY = m_iLevel == kBoss6Level ? kTallArenaY : 0.f;
     m_pFront->setPositionY(scale * mapY);
     m_pBack->setPositionY(scale * backY);
     if (m_pWinMark && !m_pWinMark->isVisible() &&

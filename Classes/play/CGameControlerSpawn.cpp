@@ -18,16 +18,13 @@ namespace {
 constexpr int kWaveRestFrames = 250;
 constexpr int kWaveFirstDelay = 50;
 constexpr int kWaveDelaySpread = 100;
-constexpr int kEscortIdBase = 100;
 // Waves announced per chapter (chapters 0-4); later chapters announce none.
 constexpr int kChapterWaves[] = {3, 0, 3, 4, 3};
-constexpr int kLevelsPerChapter = 6;
 constexpr float kSpawnReachY = 300.f;
 constexpr float kScreenInset = 50.f;
 constexpr float kEscortOffMap = 40.f;
 constexpr int kRepeatUnit = 50;  // frames per unit of the repeat pauses
 constexpr float kBossScreens = 1.4f;
-constexpr int kBoss6Level = 30;
 constexpr float kRockSinkSpeed = -1.5f;
 // Summons: value 5 drops rocks near the end of the map; any other value v calls kind v - 1.
 constexpr int kSummonRocks = 5;
@@ -79,7 +76,7 @@ void CGameControler::MonsterFresh() {
     }
     AddEscortWave();
     m_iLastWave = m_iWave;
-    int chapter = m_iLevel / kLevelsPerChapter;
+    int chapter = LevelChapter(m_iLevel);
     bool announced = chapter < int(std::size(kChapterWaves)) && m_iWave <= kChapterWaves[chapter];
     // The wave banner belongs to the level-start overlay, which is not built yet; an announced
     // wave is only logged until then.
@@ -93,7 +90,7 @@ void CGameControler::AddEscortWave() {
     for (const eng::Value& value : group->getObjects()) {
         const eng::ValueMap& p = value.asValueMap();
         if (eng::valueAt(p, "wave").asInt() != m_iWave) continue;
-        int kind = eng::valueAt(p, "id").asInt() % kEscortIdBase - 1;
+        int kind = EscortKind(eng::valueAt(p, "id").asInt());
         if (!IsMonsterKind(kind)) {
             eng::log("escort wave %d: id %d gives no monster kind (%d); skipped", m_iWave,
                      eng::valueAt(p, "id").asInt(), kind);

@@ -14,7 +14,6 @@ constexpr int kTaskSlots = 3;
 constexpr int kTaskKills = 3;
 constexpr int kTaskCoins = 5;
 constexpr int kTaskKnifeKills = 7;
-constexpr int kHowKnife = 0;
 constexpr int kCoinsPerPickup = 2;  // every pickup counts double
 
 const char* const kBadgePicture = "lianji.png";

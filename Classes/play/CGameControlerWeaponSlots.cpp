@@ -23,7 +23,6 @@ constexpr int kBulletBoxHeight = 5;
 constexpr int kShotgunBoxWidth = 10;
 constexpr int kFlameBoxWidth = 300;
 constexpr int kPicturelessBoxHeight = 120;
-constexpr int kBotHero = 2;
 constexpr int kSmallHero = 0;
 constexpr int kTutorialDamageFactor = 2;
 constexpr int kFlameTag = 805;

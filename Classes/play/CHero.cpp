@@ -62,9 +62,6 @@ const FileSet kBoss2Files[3] = {
     {"Boss2_1", "Monster/jsboss2_1.png", "Monster/jsboss2_1.plist", "Monster/jsboss2_1.json"},
     {"Boss2_2", "Monster/jsboss2_2.png", "Monster/jsboss2_2.plist", "Monster/jsboss2_2.json"},
     {"Boss2_3", "Monster/jsboss2_3.png", "Monster/jsboss2_3.plist", "Monster/jsboss2_3.json"}};
-constexpr int kEscortIdBase = 100;
-constexpr int kBoss2Kind = 8;
-constexpr int kBoss5Kind = 14;
 // Boss 5 calls in troops of these kinds and its aircraft.
 constexpr int kBoss5Troops[] = {2, 3, 7, 15, 16};
 
@@ -267,7 +264,7 @@ void CHero::InitMonster() {
     if (group) {
         for (const eng::Value& value : group->getObjects()) {
             const eng::Value& id = eng::valueAt(value.asValueMap(), "id");
-            int kind = escort ? id.asInt() % kEscortIdBase - 1 : SpawnKind(id.asUnsignedInt());
+            int kind = escort ? EscortKind(id.asInt()) : SpawnKind(id.asUnsignedInt());
             if (IsMonsterKind(kind)) LoadMonsterKind(kind);
         }
     }
@@ -289,7 +286,7 @@ void CHero::LoadMonsterKind(int kind) {
         case 5:
             sheet("jsboss1dz1");
             break;
-        case kBoss2Kind:
+        case kBoss2:
             for (const FileSet& set : kBoss2Files) registerSet(set);
             break;
         case 12:
@@ -300,7 +297,7 @@ void CHero::LoadMonsterKind(int kind) {
             sheet("jsboss4_2");
             sheet("jsboss4_3");
             break;
-        case kBoss5Kind:
+        case kBoss5:
             sheet("jsboss5_2");
             for (int troop : kBoss5Troops) LoadMonsterKind(troop);
             break;

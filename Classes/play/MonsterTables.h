@@ -46,10 +46,23 @@ constexpr int kEnragedAttackAnim = 8;
 constexpr int kEnragedDeathAnim = 9;
 constexpr int kEnragedHitAnim = 10;
 
+// Kinds the code treats by name.
+constexpr int kCleaverThrower = 1;
+constexpr int kRockAmbusher = 4;
+constexpr int kBoss1 = 5;
+constexpr int kBomber = 6;
+constexpr int kBoss2 = 8;
+constexpr int kRifleman = 10;
+constexpr int kBoss3 = 12;
+constexpr int kBoss4 = 13;
+constexpr int kBoss5 = 14;
+constexpr int kAircraft = 16;  // boss 5's aircraft, not a boss itself
+constexpr int kBoss6 = 17;
+
 inline constexpr bool IsMonsterKind(int kind) {
     return kind >= 0 && kind < kMonsterKinds;
 }
-// Bosses: kinds 5, 8, 12, 13, 14 and 17 (boss 5's aircraft, 16, is not one).
 inline constexpr bool IsBossKind(int kind) {
-    return kind == 5 || kind == 8 || kind == 12 || kind == 13 || kind == 14 || kind == 17;
+    return kind == kBoss1 || kind == kBoss2 || kind == kBoss3 || kind == kBoss4 || kind == kBoss5 ||
+           kind == kBoss6;
 }

@@ -1,5 +1,6 @@
 #include "play/WeaponFigures.h"
 
+#include "app/GameApp.h"
 #include "app/GameTables.h"
 
 namespace weapon {
@@ -16,7 +17,6 @@ constexpr std::array<int, kKnifePoseCount> kShortKnifePoses = {8, 9, 10, 11, 12,
 constexpr std::array<int, kKnifePoseCount> kLongKnifePoses = {22, 23, 24, 25, 26, 27, 28};
 constexpr std::array<int, kKnifePoseCount> kHeavyKnifePoses = {29, 30, 31, 32, 33, 34, 35};
 
-constexpr int kBotHero = 2;
 constexpr std::array<int, kGunPoseCount> kBotGunPoses = {12, 6};
 constexpr std::array<int, kGunPoseCount> kLightGunPoses = {18, 20};
 constexpr std::array<int, kGunPoseCount> kRifleGunPoses = {17, 6};

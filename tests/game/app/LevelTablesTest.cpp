@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/LevelRanges.h"
 #include "app/LevelTables.h"
 
 namespace {
@@ -15,6 +16,61 @@ TEST(LevelTablesTest, KindByLevelNumber) {
         {35, kKindBoss},     {29, kKindBoss},     {24, kKindPlain},    {48, kKindPlain},
         {49, kKindSpecial},  {54, kKindSpecial},  {55, kKindSpecial2}, {60, kKindSpecial2}};
     for (const Case& c : cases) EXPECT_EQ(LevelKind(c.level), c.kind) << "level " << c.level;
+}
+
+// What each level number is, written out level by level from the rules: chapters 0-35, the
+// per-level rules' range 0-48, descent 49-54, second set 55-60, drop-in 0-29.
+TEST(LevelTablesTest, RangesByLevelNumber) {
+    struct Case {
+        int level;
+        bool tutorial, chapter, ordinary, special, descent, special2, dropIn, playable;
+    };
+    const Case cases[] = {
+        {-2, true, false, false, false, false, false, false, true},
+        {-1, true, false, false, false, false, false, false, false},
+        {0, false, true, true, false, false, false, true, true},
+        {29, false, true, true, false, false, false, true, true},
+        {30, false, true, true, false, false, false, false, true},
+        {35, false, true, true, false, false, false, false, true},
+        {36, false, false, true, false, false, false, false, false},
+        {48, false, false, true, false, false, false, false, false},
+        {49, false, false, false, true, true, false, false, true},
+        {54, false, false, false, true, true, false, false, true},
+        {55, false, false, false, true, false, true, false, true},
+        {60, false, false, false, true, false, true, false, true},
+        {61, false, false, false, false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        EXPECT_EQ(IsTutorialLevel(c.level), c.tutorial);
+        EXPECT_EQ(IsChapterLevel(c.level), c.chapter);
+        EXPECT_EQ(IsOrdinaryLevel(c.level), c.ordinary);
+        EXPECT_EQ(IsSpecialLevel(c.level), c.special);
+        EXPECT_EQ(IsDescentLevel(c.level), c.descent);
+        EXPECT_EQ(IsSpecial2Level(c.level), c.special2);
+        EXPECT_EQ(IsDropInLevel(c.level), c.dropIn);
+        EXPECT_EQ(IsPlayableLevel(c.level), c.playable);
+    }
+}
+
+TEST(LevelTablesTest, ChaptersAndTheirBossLevels) {
+    for (int chapter = 0; chapter < kChapterCount; ++chapter) {
+        SCOPED_TRACE("chapter " + std::to_string(chapter));
+        const int last = ChapterLastLevel(chapter);
+        EXPECT_EQ(last, 6 * chapter + 5);
+        EXPECT_EQ(LevelChapter(last), chapter);
+        EXPECT_TRUE(IsBossLevel(last));
+    }
+    EXPECT_TRUE(IsBossLevel(30));
+    EXPECT_FALSE(IsBossLevel(24));
+    for (int level : {2, 15, 19}) EXPECT_TRUE(IsEscortLevel(level)) << level;
+    EXPECT_FALSE(IsEscortLevel(55));
+}
+
+TEST(LevelTablesTest, EscortSpawnIds) {
+    EXPECT_EQ(EscortKind(101), 0);
+    EXPECT_EQ(EscortKind(217), 16);
+    EXPECT_EQ(EscortKind(100), -1);
 }
 
 TEST(LevelTablesTest, SectionCounts) {

@@ -6,6 +6,7 @@
 #include "engine/formats/TmxMapInfo.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "play/MapShapes.h"
 #include "play/MonsterTables.h"
 
 namespace {
@@ -32,16 +33,6 @@ constexpr LayerPlace kSpecialLayerPlaces[] = {{1, 0}, {2, 1}, {3, 1}, {4, 2},
 const eng::ValueVector& emptyVector() {
     static const eng::ValueVector empty;
     return empty;
-}
-
-int intOf(const eng::ValueMap& map, const char* key) {
-    return eng::valueAt(map, key).asInt();
-}
-unsigned unsignedOf(const eng::ValueMap& map, const char* key) {
-    return eng::valueAt(map, key).asUnsignedInt();
-}
-float floatOf(const eng::ValueMap& map, const char* key) {
-    return eng::valueAt(map, key).asFloat();
 }
 
 // The object-picture table entry, or "" for an index outside it.
@@ -103,6 +94,11 @@ const eng::ValueVector& CFrontground::GetCrashTriaArray() const {
     return m_pCrashTria ? m_pCrashTria->getObjects() : emptyVector();
 }
 
+const eng::ValueVector& CFrontground::GetSpawnArray() const {
+    eng::TileMapObjectGroup* group = m_pTileMap->getObjectGroup(kGroupSpawns);
+    return group ? group->getObjects() : emptyVector();
+}
+
 void CFrontground::GetMapInfo() {
     m_pCrashRect = m_pTileMap->getObjectGroup(kGroupRects);
     m_pCrashTria = m_pTileMap->getObjectGroup(kGroupSlopes);
@@ -134,39 +130,39 @@ void CFrontground::ReadMapObjects() {
 }
 
 void CFrontground::ReadMapObject(const eng::ValueMap& p, MapObject& o) const {
-    o.type = intOf(p, "id");
-    o.x = floatOf(p, "x");
-    o.y = floatOf(p, "y");
+    o.type = MapInt(p, "id");
+    o.x = MapFloat(p, "x");
+    o.y = MapFloat(p, "y");
     switch (o.type) {
         case 0:
-            o.iDir = intOf(p, "type");
-            o.iKind = intOf(p, "index");
-            o.iValue = intOf(p, "add");
-            o.iCount = intOf(p, "num");
+            o.iDir = MapInt(p, "type");
+            o.iKind = MapInt(p, "index");
+            o.iValue = MapInt(p, "add");
+            o.iCount = MapInt(p, "num");
             setSize(o, 170.f, 800.f);
             break;
         case 1:
-            o.strPicture = objectPicture(unsignedOf(p, "type"));
+            o.strPicture = objectPicture(MapUnsigned(p, "type"));
             o.fStart = 0.f;
-            if (IsTutorialLevel(m_iLevel)) o.iCount = intOf(p, "item");
+            if (IsTutorialLevel(m_iLevel)) o.iCount = MapInt(p, "item");
             break;
         case 2:
         case 3:
         case 6: {
-            unsigned t = unsignedOf(p, "type");
+            unsigned t = MapUnsigned(p, "type");
             o.strPicture = objectPicture(t + 1);
             o.iKind = int(t) - 1;
             o.fSpeed = kMoverSpeed;
             o.bSolid = 1;
             if (o.type == 2) {
                 o.fStart = o.x;
-                o.fEnd = floatOf(p, "max");
+                o.fEnd = MapFloat(p, "max");
             } else if (o.type == 3) {
                 o.fStart = o.y;
-                o.fEnd = floatOf(p, "max");
+                o.fEnd = MapFloat(p, "max");
             } else {
                 o.fStart = o.x;
-                o.fEnd = floatOf(p, "to");
+                o.fEnd = MapFloat(p, "to");
                 o.iDir = o.fEnd != 0.f ? -1 : 1;
             }
             break;
@@ -179,29 +175,29 @@ void CFrontground::ReadMapObject(const eng::ValueMap& p, MapObject& o) const {
             o.strPicture = "Tile/a4.png";
             break;
         case 7:
-            o.iKind = intOf(p, "type");
-            o.fStart = floatOf(p, "max");
+            o.iKind = MapInt(p, "type");
+            o.fStart = MapFloat(p, "max");
             o.fEnd = o.y;
             break;
         case 8:
             break;
         case 9:
-            o.iKind = intOf(p, "type");
+            o.iKind = MapInt(p, "type");
             o.fStart = 200.f;
             setSize(o, 100.f, 40.f);
             o.bStateA = true;
             o.bSolid = 1;
             break;
         case 10:
-            o.iKind = intOf(p, "type");
+            o.iKind = MapInt(p, "type");
             o.iValue = 249;
             setSize(o, 500.f, 800.f);
             o.bStateA = true;
             o.bSolid = 1;
             break;
         case 11:
-            o.iKind = intOf(p, "type");
-            o.iValue = intOf(p, "max");
+            o.iKind = MapInt(p, "type");
+            o.iValue = MapInt(p, "max");
             if (o.iKind == 0) setSize(o, 130.f, 111.f);
             if (o.iKind == 1) setSize(o, 344.f, 170.f);
             o.bSolid = 1;
@@ -219,7 +215,7 @@ void CFrontground::ReadMapObject(const eng::ValueMap& p, MapObject& o) const {
             break;
         case 15:
             o.bStateA = true;
-            o.iKind = intOf(p, "index");
+            o.iKind = MapInt(p, "index");
             setSize(o, 20.f, 20.f);
             break;
         case 16:
@@ -234,7 +230,7 @@ void CFrontground::ReadMapObject(const eng::ValueMap& p, MapObject& o) const {
             setSize(o, 56.f, 42.f);
             break;
         case 19:
-            setSize(o, float(intOf(p, "width")), float(intOf(p, "height")));
+            setSize(o, float(MapInt(p, "width")), float(MapInt(p, "height")));
             break;
         default:
             break;
@@ -250,27 +246,25 @@ void CFrontground::ReadMapObject(const eng::ValueMap& p, MapObject& o) const {
 void CFrontground::ReadMonsterObjects() {
     m_MonsterObjects.clear();
     if (IsEscortLevel(m_iLevel)) return;
-    eng::TileMapObjectGroup* group = m_pTileMap->getObjectGroup(kGroupSpawns);
-    if (!group) return;
-    for (const eng::Value& value : group->getObjects()) {
+    for (const eng::Value& value : GetSpawnArray()) {
         const eng::ValueMap& p = value.asValueMap();
         MonsterObject spawn;
-        spawn.type = SpawnKind(unsignedOf(p, "id"));
+        spawn.type = SpawnKind(MapUnsigned(p, "id"));
         if (!IsMonsterKind(spawn.type)) {
-            eng::log("spawn id %u gives no monster kind (%d); skipped", unsignedOf(p, "id"),
+            eng::log("spawn id %u gives no monster kind (%d); skipped", MapUnsigned(p, "id"),
                      spawn.type);
             continue;
         }
-        spawn.x = floatOf(p, "x");
-        spawn.y = floatOf(p, "y");
-        spawn.delay = intOf(p, "time") * kSpawnDelayFrames;
-        spawn.count = intOf(p, "num");
-        spawn.section = intOf(p, "z");
-        if (spawn.type == kRockAmbusher) spawn.dropHeight = floatOf(p, "dist");
+        spawn.x = MapFloat(p, "x");
+        spawn.y = MapFloat(p, "y");
+        spawn.delay = MapInt(p, "time") * kSpawnDelayFrames;
+        spawn.count = MapInt(p, "num");
+        spawn.section = MapInt(p, "z");
+        if (spawn.type == kRockAmbusher) spawn.dropHeight = MapFloat(p, "dist");
         if (spawn.count != 0) {
-            spawn.range = intOf(p, "range");
-            spawn.respawnMax = intOf(p, "timemax");
-            spawn.respawnMin = intOf(p, "timmin");
+            spawn.range = MapInt(p, "range");
+            spawn.respawnMax = MapInt(p, "timemax");
+            spawn.respawnMin = MapInt(p, "timmin");
         }
         m_MonsterObjects.push_back(spawn);
     }

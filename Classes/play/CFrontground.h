@@ -28,6 +28,8 @@ public:
     // Dictionaries with "x", "y", "width", "height" (and "poid" for slopes).
     const eng::ValueVector& GetCrashRectArray() const;
     const eng::ValueVector& GetCrashTriaArray() const;
+    // The monster spawns of the map as it gives them ("id", "x", "y", "wave", "num" ...).
+    const eng::ValueVector& GetSpawnArray() const;
     MapObject* GetMapObjects() { return m_MapObjects.data(); }
     int GetObjectNum() const { return int(m_MapObjects.size()); }
     std::vector<MonsterObject>& GetMonsterObjects() { return m_MonsterObjects; }

@@ -4,6 +4,7 @@
 
 #include "app/LevelTables.h"
 #include "play/CGameControler.h"
+#include "play/MapShapes.h"
 #include "play/MonsterTables.h"
 
 namespace {
@@ -20,39 +21,21 @@ constexpr float kShowY = 480.f;
 constexpr float kKeepX = 800.f;
 constexpr float kKeepY = 600.f;
 
-float num(const eng::ValueMap& map, const char* key) {
-    return eng::valueAt(map, key).asFloat();
-}
-
-bool Holds(const eng::ValueMap& box, float x) {
-    float left = num(box, "x");
-    return left <= x && x <= left + num(box, "width");
-}
-
-// The slope's surface above its base at x; "poid" 0 rises to the right.
-float SlopeSurface(const eng::ValueMap& slope, float x) {
-    float width = num(slope, "width");
-    if (width <= 0.f) return 0.f;
-    float left = num(slope, "x");
-    float d = eng::valueAt(slope, "poid").asInt() == 0 ? x - left : left + width - x;
-    return num(slope, "y") + d * num(slope, "height") / width;
-}
-
 }  // namespace
 
 bool CGameControler::MonsterMoveCheck1(float x, float& y) {
     for (const eng::Value& value : m_pFront->GetCrashRectArray()) {
         const eng::ValueMap& rect = value.asValueMap();
-        float top = num(rect, "y") + num(rect, "height");
-        if (Holds(rect, x) && std::fabs(top - y) <= kGroundReach) {
+        float top = MapFloat(rect, "y") + MapFloat(rect, "height");
+        if (SpanHolds(rect, x) && std::fabs(top - y) <= kGroundReach) {
             y = top + kStandLift;
             return true;
         }
     }
     for (const eng::Value& value : m_pFront->GetCrashTriaArray()) {
         const eng::ValueMap& slope = value.asValueMap();
-        if (!Holds(slope, x)) continue;
-        float surface = SlopeSurface(slope, x);
+        if (!SpanHolds(slope, x)) continue;
+        float surface = MapFloat(slope, "y") + SlopeRise(slope, x);
         if (std::fabs(surface - y) <= kSlopeReach) {
             y = surface;
             return true;
@@ -64,12 +47,13 @@ bool CGameControler::MonsterMoveCheck1(float x, float& y) {
 bool CGameControler::MonsterMoveCheck2(float x, float y) {
     for (const eng::Value& value : m_pFront->GetCrashRectArray()) {
         const eng::ValueMap& rect = value.asValueMap();
-        float bottom = num(rect, "y");
-        if (Holds(rect, x) && bottom <= y + kBodyProbe && y <= bottom + num(rect, "height"))
+        float bottom = MapFloat(rect, "y");
+        if (SpanHolds(rect, x) && bottom <= y + kBodyProbe &&
+            y <= bottom + MapFloat(rect, "height"))
             return true;
     }
     for (const eng::Value& value : m_pFront->GetCrashTriaArray())
-        if (Holds(value.asValueMap(), x)) return true;
+        if (SpanHolds(value.asValueMap(), x)) return true;
     return false;
 }
 
@@ -78,9 +62,9 @@ bool CGameControler::WallAhead(float x, float y) const {
     // walk, even where the ground under it goes on.
     for (const eng::Value& value : m_pFront->GetCrashRectArray()) {
         const eng::ValueMap& rect = value.asValueMap();
-        float bottom = num(rect, "y");
-        float top = bottom + num(rect, "height");
-        if (Holds(rect, x) && top > y + kGroundReach && bottom < y + kBodyProbe) return true;
+        float bottom = MapFloat(rect, "y");
+        float top = bottom + MapFloat(rect, "height");
+        if (SpanHolds(rect, x) && top > y + kGroundReach && bottom < y + kBodyProbe) return true;
     }
     return false;
 }
@@ -133,8 +117,8 @@ float CGameControler::GroundTopAt(float x) const {
     float ground = 0.f;
     for (const eng::Value& value : m_pFront->GetCrashRectArray()) {
         const eng::ValueMap& rect = value.asValueMap();
-        float top = num(rect, "y") + num(rect, "height");
-        if (Holds(rect, x) && top <= eng::kDesignHeight && top + kStandLift > ground)
+        float top = MapFloat(rect, "y") + MapFloat(rect, "height");
+        if (SpanHolds(rect, x) && top <= eng::kDesignHeight && top + kStandLift > ground)
             ground = top + kStandLift;
     }
     return ground;

@@ -11,6 +11,7 @@
 #include "engine/base/Value.h"
 #include "engine/scene/Director.h"
 #include "play/CGameControler.h"
+#include "play/MapShapes.h"
 
 namespace {
 
@@ -48,23 +49,6 @@ constexpr float kFinishMarkLead = 200.f;
 constexpr int kShakeMaxOffset = 10;
 constexpr int kPlatformType = 19;
 constexpr int kTouchOnlyType = 13;
-
-float num(const eng::ValueMap& map, const char* key) {
-    return eng::valueAt(map, key).asFloat();
-}
-
-// Surface height of a slope above its base at x.
-float slopeHeight(const eng::ValueMap& slope, float x) {
-    float sx = num(slope, "x"), width = num(slope, "width");
-    if (width <= 0.f) return 0.f;
-    float d = eng::valueAt(slope, "poid").asInt() == 0 ? x - sx : sx + width - x;
-    return d * num(slope, "height") / width;
-}
-
-bool strictlyOver(const eng::ValueMap& box, float x, float halfWidth) {
-    float bx = num(box, "x");
-    return bx < x + halfWidth && x - halfWidth < bx + num(box, "width");
-}
 
 bool objectOver(const MapObject& o, float x, float halfWidth) {
     return o.x <= x + halfWidth && x - halfWidth <= o.x + o.width;
@@ -105,14 +89,14 @@ bool CGameControler::CheckInWall(float x, float y, float halfWidth, float height
     }
     for (const eng::Value& value : m_pFront->GetCrashRectArray()) {
         const eng::ValueMap& rect = value.asValueMap();
-        if (strictlyOver(rect, x, halfWidth) && AboveHead(num(rect, "y")) &&
-            RectInRect(y, height, num(rect, "y"), num(rect, "height")))
+        if (SpanOverlaps(rect, x, halfWidth) && AboveHead(MapFloat(rect, "y")) &&
+            RectInRect(y, height, MapFloat(rect, "y"), MapFloat(rect, "height")))
             return true;
     }
     for (const eng::Value& value : m_pFront->GetCrashTriaArray()) {
         const eng::ValueMap& slope = value.asValueMap();
-        if (strictlyOver(slope, x, halfWidth) && AboveHead(num(slope, "y")) &&
-            RectInRect(y - num(slope, "y"), height, 0.f, slopeHeight(slope, x)))
+        if (SpanOverlaps(slope, x, halfWidth) && AboveHead(MapFloat(slope, "y")) &&
+            RectInRect(y - MapFloat(slope, "y"), height, 0.f, SlopeRise(slope, x)))
             return true;
     }
     return false;
@@ -135,9 +119,9 @@ bool CGameControler::CheckCrash(float x, float& y, float halfWidth, float height
     for (const eng::Value& value : m_pFront->GetCrashTriaArray()) {
         if (found) break;
         const eng::ValueMap& slope = value.asValueMap();
-        if (!strictlyOver(slope, x, halfWidth)) continue;
-        float base = num(slope, "y") - kSlopeProbeDrop;
-        float surface = slopeHeight(slope, x);
+        if (!SpanOverlaps(slope, x, halfWidth)) continue;
+        float base = MapFloat(slope, "y") - kSlopeProbeDrop;
+        float surface = SlopeRise(slope, x);
         if (RectInRect(y - base, height, 0.f, surface)) {
             m_iSlopeState = m_fFallSpeed < kSlopeFastFall ? 0 : 1;
             top = std::max(top, base + surface + lift + kStepLift);
@@ -150,10 +134,10 @@ bool CGameControler::CheckCrash(float x, float& y, float halfWidth, float height
     for (const eng::Value& value : m_pFront->GetCrashRectArray()) {
         if (found) break;
         const eng::ValueMap& rect = value.asValueMap();
-        if (!strictlyOver(rect, x, halfWidth) ||
-            !RectInRect(y, height, num(rect, "y"), num(rect, "height")))
+        if (!SpanOverlaps(rect, x, halfWidth) ||
+            !RectInRect(y, height, MapFloat(rect, "y"), MapFloat(rect, "height")))
             continue;
-        top = std::max(top, num(rect, "y") + num(rect, "height") + lift + kStepLift);
+        top = std::max(top, MapFloat(rect, "y") + MapFloat(rect, "height") + lift + kStepLift);
         found = true;
     }
     if (top <= 0.f) return false;
@@ -203,10 +187,9 @@ void CGameControler::HeroFall() {
         bool onSlope = false;
         for (const eng::Value& value : m_pFront->GetCrashTriaArray()) {
             const eng::ValueMap& slope = value.asValueMap();
-            float sx = num(slope, "x");
-            if (sx < m_fHeroX && m_fHeroX < sx + num(slope, "width") &&
-                RectInRect(m_fHeroY - kFallProbe, kHeroHeight, num(slope, "y"),
-                           num(slope, "height"))) {
+            if (SpanOverlaps(slope, m_fHeroX, 0.f) &&
+                RectInRect(m_fHeroY - kFallProbe, kHeroHeight, MapFloat(slope, "y"),
+                           MapFloat(slope, "height"))) {
                 onSlope = true;
                 break;
             }

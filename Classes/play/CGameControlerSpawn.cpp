@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/ProgressTimer.h"
 #include "play/CGameControler.h"
+#include "play/MapShapes.h"
 #include "play/MonsterRules.h"
 #include "play/MonsterTables.h"
 
@@ -84,23 +85,21 @@ void CGameControler::MonsterFresh() {
 }
 
 void CGameControler::AddEscortWave() {
-    eng::TileMapObjectGroup* group = m_pFront->GetTileMap()->getObjectGroup("zuobiao2");
-    if (!group) return;
     int delay = 0;
-    for (const eng::Value& value : group->getObjects()) {
+    for (const eng::Value& value : m_pFront->GetSpawnArray()) {
         const eng::ValueMap& p = value.asValueMap();
-        if (eng::valueAt(p, "wave").asInt() != m_iWave) continue;
-        int kind = EscortKind(eng::valueAt(p, "id").asInt());
+        if (MapInt(p, "wave") != m_iWave) continue;
+        int kind = EscortKind(MapInt(p, "id"));
         if (!IsMonsterKind(kind)) {
             eng::log("escort wave %d: id %d gives no monster kind (%d); skipped", m_iWave,
-                     eng::valueAt(p, "id").asInt(), kind);
+                     MapInt(p, "id"), kind);
             continue;
         }
-        for (int n = eng::valueAt(p, "num").asInt(); n > 0; --n) {
+        for (int n = MapInt(p, "num"); n > 0; --n) {
             MonsterObject spawn;
             spawn.type = kind;
-            spawn.y = eng::valueAt(p, "y").asFloat();
-            spawn.range = eng::valueAt(p, "toward").asInt();
+            spawn.y = MapFloat(p, "y");
+            spawn.range = MapInt(p, "toward");
             delay += kWaveFirstDelay + int(lrand48() % kWaveDelaySpread);
             spawn.delay = delay;
             m_pFront->GetMonsterObjects().push_back(spawn);

@@ -12,6 +12,7 @@
 #include "engine/armature/Bone.h"
 #include "engine/base/Log.h"
 #include "play/CGameControler.h"
+#include "play/MapShapes.h"
 #include "play/MonsterTables.h"
 
 namespace {
@@ -260,13 +261,10 @@ void CHero::InitMonster() {
     CGameControler* game = CGameControler::GetGameControler();
     if (!game) return;
     bool escort = game->m_iLevelKind == kKindEscort;
-    eng::TileMapObjectGroup* group = game->GetFront()->GetTileMap()->getObjectGroup("zuobiao2");
-    if (group) {
-        for (const eng::Value& value : group->getObjects()) {
-            const eng::Value& id = eng::valueAt(value.asValueMap(), "id");
-            int kind = escort ? EscortKind(id.asInt()) : SpawnKind(id.asUnsignedInt());
-            if (IsMonsterKind(kind)) LoadMonsterKind(kind);
-        }
+    for (const eng::Value& value : game->GetFront()->GetSpawnArray()) {
+        const eng::ValueMap& spawn = value.asValueMap();
+        int kind = escort ? EscortKind(MapInt(spawn, "id")) : SpawnKind(MapUnsigned(spawn, "id"));
+        if (IsMonsterKind(kind)) LoadMonsterKind(kind);
     }
     for (const FileSet& set : kObjectFiles) registerSet(set);
 }

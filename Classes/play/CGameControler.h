@@ -19,13 +19,14 @@
 #include "play/CFlashControl.h"
 #include "play/CFrontground.h"
 #include "play/Chopper.h"
+#include "play/ControlButtons.h"
 #include "play/ItemObject.h"
 #include "play/MonsterInfomation.h"
 #include "play/Shells.h"
 
 class CGameControler : public eng::Layer, public UseKeyBase {
 public:
-    static constexpr int kKeySlots = 9;
+    static constexpr int kKeySlots = kControlButtons;  // the key state has one per button
     static constexpr int kKeyLeft = 0;
     static constexpr int kKeyRight = 1;
     static constexpr int kKeyAttack = 2;

@@ -18,40 +18,14 @@
 #include "keynav/BKeyManage.h"
 #include "play/CGameControler.h"
 #include "play/CGameKeyControl.h"
+#include "play/ControlButtons.h"
 
 namespace {
 
-struct ControlButton {
-    eng::Vec2 centre;
-    eng::Size half;
-};
-// Left, right, grenade, jump, weapon change, skill (off screen), skill or bomb, pause, gauge.
-const ControlButton kButtons[CGameControler::kKeySlots] = {
-    {{350.f, 55.f}, {75.f, 70.f}},  {{190.f, 55.f}, {75.f, 70.f}},
-    {{710.f, 50.f}, {49.f, 49.f}},  {{270.f, 55.f}, {45.f, 53.f}},
-    {{650.f, 444.f}, {80.f, 25.f}}, {{10000.f, 10000.f}, {45.f, 53.f}},
-    {{60.f, 46.f}, {45.f, 53.f}},   {{757.5f, 437.f}, {45.f, 52.f}},
-    {{404.f, 446.f}, {40.f, 40.f}}};
-// Normal and pressed pictures; the weapon-change button (4) has none of its own.
-const char* const kButtonPictures[CGameControler::kKeySlots][2] = {
-    {"tu4/zuo.png", "tu4/zuo2.png"},
-    {"tu4/you.png", "tu4/you2.png"},
-    {"tu4/gongji.png", "tu4/gongji2.png"},
-    {"tu4/tao.png", "tu4/tao2.png"},
-    {nullptr, nullptr},
-    {"tu4/skillbtn1.png", "tu4/skillbtn2.png"},
-    {"tu4/taodown.png", "tu4/tao2down.png"},
-    {"tu4/zhanting1.png", "tu4/zhanting1.png"},
-    {"tu4/an.png", "tu4/an.png"}};
-// The HUD layout draws these buttons; their own pictures only take the place.
-constexpr bool kButtonHidden[CGameControler::kKeySlots] = {true, true,  true, true, false,
-                                                           true, false, true, false};
 constexpr int kButtonZ = 10;
 constexpr int kButtonTag = 20;
 constexpr int kButtonPressedTag = 40;
-constexpr int kButtonGauge = 8;
 constexpr int kGaugeTag = 888;
-constexpr int kButtonGrenade = 2;
 // The weapon-change drag starts left of the grenade button, near the icon of the slot in hand.
 const eng::Vec2 kDragCentre(710.f, 50.f);
 constexpr float kDragRadius = 119.f;
@@ -61,8 +35,6 @@ constexpr float kIconMaxTurn = 60.f;
 constexpr float kIconChangeTurn = 10.f;
 constexpr int kIconZ = 9;
 const eng::Vec2 kOffScreen(10000.f, 10000.f);
-constexpr int kButtonJump = 3;
-constexpr int kButtonPause = 7;
 constexpr float kGrenadeRadius = 49.f;
 
 struct KeyTap {
@@ -91,13 +63,14 @@ const eng::Color4B kShade(20, 20, 20, 230);
 
 // The first button, in index order, whose area holds the point; -1 for none.
 int ButtonAt(const eng::Vec2& point) {
-    for (int i = 0; i < CGameControler::kKeySlots; ++i) {
-        const ControlButton& b = kButtons[i];
-        if (std::fabs(point.x - b.centre.x) > b.half.width ||
-            std::fabs(point.y - b.centre.y) > b.half.height)
+    for (int i = 0; i < kControlButtons; ++i) {
+        eng::Vec2 centre = ButtonCentre(i);
+        eng::Size half = ButtonHalfSize(i);
+        if (std::fabs(point.x - centre.x) > half.width ||
+            std::fabs(point.y - centre.y) > half.height)
             continue;
         if (i == kButtonGrenade &&
-            std::hypot(point.x - b.centre.x, point.y - b.centre.y) > kGrenadeRadius)
+            std::hypot(point.x - centre.x, point.y - centre.y) > kGrenadeRadius)
             continue;
         return i;
     }
@@ -115,13 +88,14 @@ eng::Vec2 DesignPoint(eng::Touch* touch) {
 
 void CGameControler::AddControlButtons() {
     for (int i = 0; i < kKeySlots; ++i) {
-        if (!kButtonPictures[i][0]) continue;
-        eng::Sprite* normal = common::SpriteOrBlank(kButtonPictures[i][0]);
-        eng::Sprite* pressed = common::SpriteOrBlank(kButtonPictures[i][1]);
-        normal->setPosition(kButtons[i].centre);
-        pressed->setPosition(kButtons[i].centre);
+        if (!IsButtonPlaced(i)) continue;
+        const ControlButtonLook& look = kControlButtonLook[i];
+        eng::Sprite* normal = common::SpriteOrBlank(look.picture);
+        eng::Sprite* pressed = common::SpriteOrBlank(look.pressed);
+        normal->setPosition(ButtonCentre(i));
+        pressed->setPosition(ButtonCentre(i));
         pressed->setVisible(false);
-        if (kButtonHidden[i]) {
+        if (!look.shown) {
             normal->setOpacity(0);
             pressed->setOpacity(0);
         }
@@ -260,10 +234,10 @@ void CGameControler::EndWeaponDrag(int id) {
 
 void CGameControler::PressButton(int button) {
     switch (button) {
-        case kKeyLeft:
+        case kButtonLeft:
             onTouchMoveLeft();
             break;
-        case kKeyRight:
+        case kButtonRight:
             onTouchMoveRight();
             break;
         case kButtonGrenade:
@@ -272,11 +246,14 @@ void CGameControler::PressButton(int button) {
         case kButtonJump:
             onTouchJump();
             break;
+        case kButtonChange:
+            onTouchChangeFigher();
+            break;
         case kButtonPause:
             PauseGame(0);
             break;
         default:
-            // Weapon change, skills and the gauge belong to the weapon and skill rules.
+            // The skill buttons belong to the skill rules; the gauge takes no touch.
             break;
     }
 }

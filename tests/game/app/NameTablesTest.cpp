@@ -161,8 +161,8 @@ TEST(NameTables, ControlButtonPictures) {
         {"tu4/an.png", "tu4/an.png"},
     };
     for (int i = 0; i < kControlButtons; ++i) {
-        EXPECT_STREQ(kButtonPicture[i], expected[i].first) << i;
-        EXPECT_STREQ(kButtonPressedPicture[i], expected[i].second) << i;
+        EXPECT_STREQ(kControlButtonLook[i].picture, expected[i].first) << i;
+        EXPECT_STREQ(kControlButtonLook[i].pressed, expected[i].second) << i;
     }
 }
 

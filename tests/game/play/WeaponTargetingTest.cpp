@@ -176,6 +176,19 @@ TEST_F(WeaponTest, TheWeaponChangeDragHasTheToggleAfterEffects) {
     eng::TouchDispatcher::instance().reset();
 }
 
+TEST_F(WeaponTest, ATapOnTheWeaponChangeButtonPlaysItsSoundOnly) {
+    eng::Director::instance().getOpenGLView().setFrameSize(eng::kDesignWidth, eng::kDesignHeight);
+    CGameControler* game = Start(2, 3);
+    game->GameStart();
+    eng::AudioEngine::instance().clearPlayedEffects();
+    eng::RefPtr<eng::Touch> touch(eng::Touch::create(1, {650.f, 444.f}));
+    game->ccTouchesBegan({touch.get()});
+    game->ccTouchesEnded({touch.get()});
+    EXPECT_EQ(Played("MS/Sound/changeFighter.mp3"), 1);
+    EXPECT_EQ(game->m_iWeaponSlot, 1);
+    eng::TouchDispatcher::instance().reset();
+}
+
 TEST_F(WeaponTest, TheFlashFollowsTheMuzzleAndFiresOnlyWithAGun) {
     CGameControler* game = Start(2, 3);
     game->SetLocation();

@@ -20,7 +20,6 @@ const char* const kTutorialMap = "Tile/yindao.tmx";
 constexpr int kFrontLayerZ = 5;  // in front of the hero (z-order 4)
 constexpr float kPictureHeightTrim = 24.f;
 constexpr int kSpawnDelayFrames = 50;  // per unit of "time"
-constexpr float kMoverSpeed = 2.f;
 
 // Layer index -> z-order of the special levels 49-54; the others keep their place.
 struct LayerPlace {
@@ -133,113 +132,85 @@ void CFrontground::ReadMapObject(const eng::ValueMap& p, MapObject& o) const {
     o.type = MapInt(p, "id");
     o.x = MapFloat(p, "x");
     o.y = MapFloat(p, "y");
-    switch (o.type) {
-        case 0:
-            o.iDir = MapInt(p, "type");
-            o.iKind = MapInt(p, "index");
-            o.iValue = MapInt(p, "add");
-            o.iCount = MapInt(p, "num");
-            setSize(o, 170.f, 800.f);
-            break;
-        case 1:
-            o.strPicture = objectPicture(MapUnsigned(p, "type"));
-            o.fStart = 0.f;
-            if (IsTutorialLevel(m_iLevel)) o.iCount = MapInt(p, "item");
-            break;
-        case 2:
-        case 3:
-        case 6: {
-            unsigned t = MapUnsigned(p, "type");
-            o.strPicture = objectPicture(t + 1);
-            o.iKind = int(t) - 1;
-            o.fSpeed = kMoverSpeed;
-            o.bSolid = 1;
-            if (o.type == 2) {
-                o.fStart = o.x;
-                o.fEnd = MapFloat(p, "max");
-            } else if (o.type == 3) {
-                o.fStart = o.y;
-                o.fEnd = MapFloat(p, "max");
-            } else {
-                o.fStart = o.x;
-                o.fEnd = MapFloat(p, "to");
-                o.iDir = o.fEnd != 0.f ? -1 : 1;
-            }
-            break;
-        }
-        case 4:
-            o.strPicture = "Tile/a3.png";
-            o.bSolid = 1;
-            break;
-        case 5:
-            o.strPicture = "Tile/a4.png";
-            break;
-        case 7:
-            o.iKind = MapInt(p, "type");
-            o.fStart = MapFloat(p, "max");
-            o.fEnd = o.y;
-            break;
-        case 8:
-            break;
-        case 9:
-            o.iKind = MapInt(p, "type");
-            o.fStart = 200.f;
-            setSize(o, 100.f, 40.f);
-            o.bStateA = true;
-            o.bSolid = 1;
-            break;
-        case 10:
-            o.iKind = MapInt(p, "type");
-            o.iValue = 249;
-            setSize(o, 500.f, 800.f);
-            o.bStateA = true;
-            o.bSolid = 1;
-            break;
-        case 11:
-            o.iKind = MapInt(p, "type");
-            o.iValue = MapInt(p, "max");
-            if (o.iKind == 0) setSize(o, 130.f, 111.f);
-            if (o.iKind == 1) setSize(o, 344.f, 170.f);
-            o.bSolid = 1;
-            break;
-        case 12:
-            o.iCount = 0;
-            break;
-        case 13:
-            setSize(o, 117.f, 63.f);
-            o.bSolid = 1;
-            break;
-        case 14:
-            o.bStateA = true;
-            setSize(o, 49.f, 80.f);
-            break;
-        case 15:
-            o.bStateA = true;
-            o.iKind = MapInt(p, "index");
-            setSize(o, 20.f, 20.f);
-            break;
-        case 16:
-            o.bStateA = true;
-            setSize(o, 100.f, 200.f);
-            o.bSolid = 1;
-            break;
-        case 17:
-            setSize(o, 10.f, 10.f);
-            break;
-        case 18:
-            setSize(o, 56.f, 42.f);
-            break;
-        case 19:
-            setSize(o, float(MapInt(p, "width")), float(MapInt(p, "height")));
-            break;
-        default:
-            break;
-    }
+    if (!IsMapObjectType(o.type)) return;
+    const MapObjectStart& start = kMapObjectStart[o.type];
+    setSize(o, start.width, start.height);
+    o.bSolid = start.solid;
+    o.bStateA = start.stateA;
+    if (start.picture) o.strPicture = start.picture;
+    o.fSpeed = start.speed;
+    o.fStart = start.start;
+    o.iValue = start.value;
+    ReadObjectProperties(p, o);
     if (o.strPicture.empty()) return;
     // The picture is opened here only to learn its size; the sprite is made when shown.
     if (eng::Texture* picture = eng::TextureCache::instance().addImage(o.strPicture)) {
         eng::Size size = picture->contentSize();
         setSize(o, size.width, size.height - kPictureHeightTrim);
+    }
+}
+
+void CFrontground::ReadObjectProperties(const eng::ValueMap& p, MapObject& o) const {
+    switch (o.type) {
+        case kObjectGate:
+            o.iDir = MapInt(p, "type");
+            o.iKind = MapInt(p, "index");
+            o.iValue = MapInt(p, "add");
+            o.iCount = MapInt(p, "num");
+            break;
+        case kObjectCrate:
+            o.strPicture = objectPicture(MapUnsigned(p, "type"));
+            if (IsTutorialLevel(m_iLevel)) o.iCount = MapInt(p, "item");
+            break;
+        case kObjectSlider:
+        case kObjectLift:
+        case kObjectShuttle:
+            ReadMover(p, o);
+            break;
+        case kObjectDrip:
+            o.iKind = MapInt(p, "type");
+            o.fStart = MapFloat(p, "max");
+            o.fEnd = o.y;
+            break;
+        case kObjectBreakableWall:
+        case kObjectBlastWall:
+            o.iKind = MapInt(p, "type");
+            break;
+        case kObjectSinkingPlatform:
+            o.iKind = MapInt(p, "type");
+            o.iValue = MapInt(p, "max");
+            if (o.iKind == 0) setSize(o, 130.f, 111.f);
+            if (o.iKind == 1) setSize(o, 344.f, 170.f);
+            break;
+        case kObjectPlant:
+            o.iCount = 0;
+            break;
+        case kObjectKey:
+            o.iKind = MapInt(p, "index");
+            break;
+        case kObjectPlatform:
+            setSize(o, float(MapInt(p, "width")), float(MapInt(p, "height")));
+            break;
+        default:
+            break;
+    }
+}
+
+// Sliders, lifts and shuttles: the map's picture number t gives picture t + 1 and kind t - 1.
+void CFrontground::ReadMover(const eng::ValueMap& p, MapObject& o) {
+    unsigned t = MapUnsigned(p, "type");
+    o.strPicture = objectPicture(t + 1);
+    o.iKind = int(t) - 1;
+    if (o.type == kObjectSlider) {
+        o.fStart = o.x;
+        o.fEnd = MapFloat(p, "max");
+    } else if (o.type == kObjectLift) {
+        o.fStart = o.y;
+        o.fEnd = MapFloat(p, "max");
+    } else {
+        o.fStart = o.x;
+        o.fEnd = MapFloat(p, "to");
+        o.iDir = o.fEnd != 0.f ? -1 : 1;
     }
 }
 

@@ -42,6 +42,8 @@ private:
     void ArrangeLayers();
     void ReadMapObjects();
     void ReadMapObject(const eng::ValueMap& properties, MapObject& object) const;
+    void ReadObjectProperties(const eng::ValueMap& properties, MapObject& object) const;
+    static void ReadMover(const eng::ValueMap& properties, MapObject& object);
     void ReadMonsterObjects();
 
     int m_iLevel;

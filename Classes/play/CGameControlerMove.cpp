@@ -47,15 +47,13 @@ constexpr float kSpecialLowView = 130.f;
 constexpr float kTallArenaY = -3360.f;
 constexpr float kFinishMarkLead = 200.f;
 constexpr int kShakeMaxOffset = 10;
-constexpr int kPlatformType = 19;
-constexpr int kTouchOnlyType = 13;
 
 bool objectOver(const MapObject& o, float x, float halfWidth) {
     return o.x <= x + halfWidth && x - halfWidth <= o.x + o.width;
 }
 
 bool blocksHero(const MapObject& o) {
-    return o.bSolid || o.type == kPlatformType;
+    return o.bSolid || o.type == kObjectPlatform;
 }
 
 }  // namespace
@@ -77,7 +75,7 @@ bool CGameControler::CheckInWall(float x, float y, float halfWidth, float height
         if (!blocksHero(o) || !objectOver(o, x, halfWidth) || !AboveHead(o.y)) continue;
         if (!RectInRect(y, height, o.y, o.height)) continue;
         m_bTouchObject = true;
-        if (o.type != kPlatformType) return true;
+        if (o.type != kObjectPlatform) return true;
         if (m_fHeroY < kPitDepth) {
             m_iJumpCount = m_iMaxJumps;  // no jumping out of a pit
         } else {
@@ -111,8 +109,8 @@ bool CGameControler::CheckCrash(float x, float& y, float halfWidth, float height
         const MapObject& o = objects[i];
         if (!blocksHero(o) || !objectOver(o, x, halfWidth)) continue;
         if (!RectInRect(y, height, o.y, o.height)) continue;
-        if (o.type == kPlatformType) return true;
-        if (o.type == kTouchOnlyType) m_bTouchObject = true;
+        if (o.type == kObjectPlatform) return true;
+        if (o.type == kObjectSinkingTrap) m_bTouchObject = true;
         top = o.y + o.height + lift + kStepLift;
         found = true;
     }

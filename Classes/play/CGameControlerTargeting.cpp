@@ -11,9 +11,6 @@ constexpr float kSightX = 400.f;
 constexpr float kSightY = 50.f;
 constexpr float kBoxReachX = 100.f;
 constexpr float kBoxReachY = 25.f;
-constexpr int kCrate = 1;
-constexpr int kBreakableWall = 9;
-constexpr int kOilCan = 14;
 const char* const kDeathMovements[] = {"nadaosiwang",  "naqiangsiwang",  "nadaosiwangA",
                                        "nadaosiwangB", "naqiangsiwangA", "naqiangsiwangB"};
 
@@ -107,8 +104,8 @@ void CGameControler::autoAttackCheckForMonster(MonsterInfomation* m) {
 // Objects an attack still breaks: a crate or an oil can on show, a wall that still stands.
 bool CGameControler::StillBreakable(const MapObject& object) const {
     if (!object.bAlive || !object.pSprite) return false;
-    return object.type == kCrate || object.type == kOilCan ||
-           (object.type == kBreakableWall && object.bSolid);
+    return object.type == kObjectCrate || object.type == kObjectOilCan ||
+           (object.type == kObjectBreakableWall && object.bSolid);
 }
 
 void CGameControler::autoAttackCheckForBox(bool /*pressed*/) {

@@ -3,10 +3,77 @@
 // object behaviour's business.
 #pragma once
 
+#include <iterator>
 #include <string>
 
 namespace eng {
 class Node;
+}
+
+// Object types, the "id" property of a map object.
+enum MapObjectType : int {
+    kObjectGate = 0,  // the gate at a section's end
+    kObjectCrate = 1,
+    kObjectSlider = 2,  // moves left and right between x and "max"
+    kObjectLift = 3,    // moves up and down between y and "max"
+    kObjectCrumbling = 4,
+    kObjectSpikes = 5,
+    kObjectShuttle = 6,  // moves to "to" and back
+    kObjectDrip = 7,
+    kObjectGas = 8,
+    kObjectBreakableWall = 9,
+    kObjectBlastWall = 10,
+    kObjectSinkingPlatform = 11,
+    kObjectPlant = 12,
+    kObjectSinkingTrap = 13,
+    kObjectOilCan = 14,
+    kObjectKey = 15,
+    kObjectLockedDoor = 16,
+    kObjectTreasure = 17,
+    kObjectFish = 18,
+    kObjectPlatform = 19,  // stood on whatever its solid flag says
+    kMapObjectTypes
+};
+
+// What a type starts with when the map is read, before its properties: its hit box (0 × 0: none
+// of its own; a picture or the map gives it), whether it blocks the hero, its first state flag,
+// its fixed picture, its speed and its starting figures.
+struct MapObjectStart {
+    float width;
+    float height;
+    bool solid;
+    bool stateA;
+    const char* picture;  // nullptr: none, or one the map names
+    float speed;
+    float start;  // fStart
+    int value;    // iValue
+};
+inline constexpr MapObjectStart kMapObjectStart[] = {
+    {170.f, 800.f, false, false, nullptr, 0.f, 0.f, 0},    // gate
+    {0.f, 0.f, false, false, nullptr, 0.f, 0.f, 0},        // crate
+    {0.f, 0.f, true, false, nullptr, 2.f, 0.f, 0},         // slider
+    {0.f, 0.f, true, false, nullptr, 2.f, 0.f, 0},         // lift
+    {0.f, 0.f, true, false, "Tile/a3.png", 0.f, 0.f, 0},   // crumbling piece
+    {0.f, 0.f, false, false, "Tile/a4.png", 0.f, 0.f, 0},  // spikes
+    {0.f, 0.f, true, false, nullptr, 2.f, 0.f, 0},         // shuttle
+    {0.f, 0.f, false, false, nullptr, 0.f, 0.f, 0},        // dripping water
+    {0.f, 0.f, false, false, nullptr, 0.f, 0.f, 0},        // poison gas
+    {100.f, 40.f, true, true, nullptr, 0.f, 200.f, 0},     // breakable wall: 200 health
+    {500.f, 800.f, true, true, nullptr, 0.f, 0.f, 249},    // blast wall
+    {0.f, 0.f, true, false, nullptr, 0.f, 0.f, 0},         // sinking platform
+    {0.f, 0.f, false, false, nullptr, 0.f, 0.f, 0},        // man-eating plant
+    {117.f, 63.f, true, false, nullptr, 0.f, 0.f, 0},      // sinking trap
+    {49.f, 80.f, false, true, nullptr, 0.f, 0.f, 0},       // oil can
+    {20.f, 20.f, false, true, nullptr, 0.f, 0.f, 0},       // key
+    {100.f, 200.f, true, true, nullptr, 0.f, 0.f, 0},      // locked door
+    {10.f, 10.f, false, false, nullptr, 0.f, 0.f, 0},      // hidden treasure
+    {56.f, 42.f, false, false, nullptr, 0.f, 0.f, 0},      // jumping fish
+    {0.f, 0.f, false, false, nullptr, 0.f, 0.f, 0},        // platform: the map gives its size
+};
+static_assert(std::size(kMapObjectStart) == kMapObjectTypes);
+
+constexpr bool IsMapObjectType(int type) {
+    return type >= 0 && type < kMapObjectTypes;
 }
 
 struct MapObject {

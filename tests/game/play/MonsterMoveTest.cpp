@@ -44,6 +44,16 @@ INSTANTIATE_TEST_SUITE_P(Steps, MonsterGroundTest,
                                            GroundCase{"over_the_gap", 1300.f, kFeetY, false, 0.f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A slope without width is flat at its base for monsters as for the hero, not at the map's foot.
+TEST_F(MonsterGroundTest, ASlopeWithoutWidthIsFlatAtItsBase) {
+    MapPlan plan = WalkMap();
+    plan.slopes.push_back({{1300.f, kGroundTop, 0.f, 100.f}, 0});
+    CGameControler* game = Start(plan, 100.f, 100.f);
+    float y = kGroundTop;
+    EXPECT_TRUE(game->MonsterMoveCheck1(1300.f, y));
+    EXPECT_FLOAT_EQ(y, kGroundTop);
+}
+
 TEST_F(MonsterGroundTest, TheBodyProbeSeesBlocksAndSlopes) {
     CGameControler* game = Start(WalkMap(), 100.f, 100.f);
     EXPECT_TRUE(game->MonsterMoveCheck2(650.f, kFeetY));   // the block

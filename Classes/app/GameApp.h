@@ -25,6 +25,8 @@ enum eTransition {
 // The three heroes, as s_HeroType counts them; the third is the robot, whose weapons and
 // animations differ from the other two's.
 constexpr int kHeroTypes = 3;
+constexpr int kFirstHero = 0;
+constexpr int kSecondHero = 1;
 constexpr int kBotHero = 2;
 
 class GameApp : public eng::Application {

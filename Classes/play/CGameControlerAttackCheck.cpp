@@ -21,8 +21,6 @@ constexpr float kBlastReachSquared = 40000.f;
 constexpr float kHoldBeforeHits = 0.1f;  // knife and flame spare the first moment of a press
 constexpr float kLongReach = 50.f;       // the long knives reach this much higher
 constexpr float kBotSwingLift = 50.f;
-constexpr int kFirstHero = 0;
-constexpr int kSecondHero = 1;
 // Frames left in a swing from which the blade cuts (the bot's blade stops cutting early).
 constexpr int kShortCut = 20;
 constexpr int kLightCut = 17;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/Geometry.h"
 #include "content/Palette.h"
 #include "content/armature/Sketch.h"
 
@@ -36,13 +37,11 @@ constexpr int kZFrontLeg = 7;
 constexpr int kZHead = 8;
 constexpr int kZFrontArm = 11;
 
-constexpr float kPi = 3.14159265f;
-
 // Points along an elliptic arc, angles in degrees counter-clockwise from +x.
 std::vector<Vec2> arc(Vec2 centre, float rx, float ry, float from, float to, int steps) {
     std::vector<Vec2> points;
     for (int i = 0; i <= steps; ++i) {
-        float a = (from + (to - from) * float(i) / float(steps)) * kPi / 180.f;
+        float a = radians(from + (to - from) * float(i) / float(steps));
         points.push_back({centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)});
     }
     return points;

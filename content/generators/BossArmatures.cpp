@@ -65,13 +65,7 @@ void writeBossOne(ContentWriter& writer) {
             s.polygon({{5, a * 6 - 2}, {14, a * 7}, {5, a * 6 + 2}}, pal::kMist);
         extra.add("jsboss1dz1_quan.png", s.render());
     }
-    {
-        Sketch s;
-        for (int i = 0; i < 5; ++i)
-            s.circle({float(i) * 14 - 28, float(i % 2) * 6 + 6}, 10.f + float(i % 3) * 2,
-                     {170, 150, 120, 190}, false);
-        extra.add("jsboss1dz1_chentu.png", s.render());
-    }
+    extra.add("jsboss1dz1_chentu.png", dustCloud(14, 6, 10, 2, {170, 150, 120, 190}).render());
     ArmatureBuilder boss("jsboss1dz", {&main, &extra});
     HumanRig rig(boss, main, l, HumanBoneNames(), {Tint::Hurt, Tint::Pale});
     rig.addHandProp("quan1", true, 0, kZWeapon, PropRole::Blade).display("jsboss1dz1_quan.png");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Geometry.h"
 #include "content/Palette.h"
 #include "content/armature/ArmatureBuilder.h"
 #include "content/armature/HumanMotions.h"
@@ -29,7 +30,6 @@ constexpr int kZGrenade = 2;
 constexpr int kZWeapon = 10;
 constexpr int kZEffect = 12;
 constexpr int kHeroAnimations = 36;
-constexpr float kPi = 3.14159265f;
 
 struct HeroSpec {
     std::string file;        // description, sheet and picture base name
@@ -130,7 +130,7 @@ HeroSpec heroBot() {
 
 // A point turned clockwise by `degrees`, as a bone turns its children.
 Vec2 turnedClockwise(Vec2 v, float degrees) {
-    float a = degrees * kPi / 180.f;
+    float a = radians(degrees);
     return {v.x * std::cos(a) + v.y * std::sin(a), -v.x * std::sin(a) + v.y * std::cos(a)};
 }
 
@@ -167,11 +167,11 @@ FramePicture slashTrail(Color4B colour) {
     std::vector<Vec2> points;
     constexpr int kSteps = 12;
     for (int i = 0; i <= kSteps; ++i) {
-        float a = (70.f - 140.f * float(i) / kSteps) * kPi / 180.f;
+        float a = radians(70.f - 140.f * float(i) / kSteps);
         points.push_back({46.f * std::cos(a), 46.f * std::sin(a)});
     }
     for (int i = kSteps; i >= 0; --i) {
-        float a = (60.f - 120.f * float(i) / kSteps) * kPi / 180.f;
+        float a = radians(60.f - 120.f * float(i) / kSteps);
         points.push_back({34.f * std::cos(a) + 4.f, 34.f * std::sin(a)});
     }
     Sketch s;

@@ -65,7 +65,6 @@ struct SoldierSpec {
 };
 
 constexpr Color4B kWood{136, 90, 50, 255};
-constexpr Color4B kSteel{196, 204, 218, 255};
 
 Sketch club() {
     Sketch s;
@@ -76,13 +75,13 @@ Sketch club() {
 Sketch knife() {
     Sketch s;
     s.box(-5, -1.5f, 6, 3, 1, pal::kShadow)
-        .polygon({{1, -2.5f}, {18, -1}, {22, 1}, {1, 2.5f}}, kSteel);
+        .polygon({{1, -2.5f}, {18, -1}, {22, 1}, {1, 2.5f}}, pal::kSteel);
     return s;
 }
 
 Sketch cleaver() {
     Sketch s;
-    s.box(-6, -1.5f, 7, 3, 1, kWood).box(1, -3, 14, 10, 1.5f, kSteel);
+    s.box(-6, -1.5f, 7, 3, 1, kWood).box(1, -3, 14, 10, 1.5f, pal::kSteel);
     return s;
 }
 
@@ -98,8 +97,8 @@ Sketch spikedBat() {
     Sketch s;
     s.capsule({-3, 0}, {24, 0}, 3.5f, pal::kStone);
     for (float x : {12.f, 17.f, 22.f}) {
-        s.polygon({{x - 1.5f, 3}, {x, 8}, {x + 1.5f, 3}}, kSteel);
-        s.polygon({{x - 1.5f, -3}, {x, -8}, {x + 1.5f, -3}}, kSteel);
+        s.polygon({{x - 1.5f, 3}, {x, 8}, {x + 1.5f, 3}}, pal::kSteel);
+        s.polygon({{x - 1.5f, -3}, {x, -8}, {x + 1.5f, -3}}, pal::kSteel);
     }
     return s;
 }

@@ -26,8 +26,6 @@ using eng::Color4B;
 using eng::Vec2;
 
 constexpr float kGameBoneScale = 1.25f;  // the game enlarges the gun bone by this
-constexpr int kZGrenade = 2;
-constexpr int kZWeapon = 10;
 constexpr int kZEffect = 12;
 constexpr int kHeroAnimations = 36;
 
@@ -535,16 +533,17 @@ void writeHero(ContentWriter& writer, const HeroSpec& hero) {
     if (hero.bot) {
         props.add(prefix + "_paokou.png", botCannon(hero.look));
         props.add(prefix + "_guangdao.png", botBlade(hero.trail));
-        rig.addHandProp("paokou", true, 0, kZWeapon, PropRole::Gun).display(prefix + "_paokou.png");
-        rig.addHandProp("guangdao", true, 0, kZWeapon, PropRole::Blade)
+        rig.addHandProp("paokou", true, 0, kZFrontProp, PropRole::Gun)
+            .display(prefix + "_paokou.png");
+        rig.addHandProp("guangdao", true, 0, kZFrontProp, PropRole::Blade)
             .display(prefix + "_guangdao.png");
     } else {
-        BoneBuilder& gun = rig.addShoulderProp("shou1", kZWeapon);
+        BoneBuilder& gun = rig.addShoulderProp("shou1", kZFrontProp);
         for (size_t i = 0; i < hero.guns; ++i) gun.display(gunDisplay(rig, i, hero.muzzles[i]));
-        BoneBuilder& blade = rig.addHandProp("dao", true, 0, kZWeapon, PropRole::Blade);
+        BoneBuilder& blade = rig.addHandProp("dao", true, 0, kZFrontProp, PropRole::Blade);
         for (size_t i = 0; i < hero.blades; ++i) blade.display(gear::kBladeFrames[i], -1, 0);
     }
-    rig.addHandProp("shoulei", false, 0, kZGrenade, PropRole::Offhand)
+    rig.addHandProp("shoulei", false, 0, kZBackProp, PropRole::Offhand)
         .display(prefix + "_shoulei.png");
     rig.addEffect("daoguang", kZEffect).display(prefix + "_daoguang.png");
 

@@ -25,8 +25,6 @@ using eng::Vec2;
 
 constexpr int kWalkFrames = 60;  // the kinds' animation length
 constexpr int kActionFrames = 30;
-constexpr int kZWeapon = 10;
-constexpr int kZOffhand = 2;
 constexpr int kRiflemanKind = 10;  // holds its rifle level, not raised
 
 enum class Move {
@@ -396,7 +394,7 @@ void writeSoldier(ContentWriter& writer, const SoldierSpec& desc) {
     HumanRig rig(armature, frames, desc.look, HumanBoneNames(), tints);
     std::string prefix = desc.look.prefix;
     frames.add(prefix + "_wuqi.png", desc.weapon().render());
-    rig.addHandProp("wuqi", true, 0, kZWeapon, PropRole::Blade).display(prefix + "_wuqi.png");
+    rig.addHandProp("wuqi", true, 0, kZFrontProp, PropRole::Blade).display(prefix + "_wuqi.png");
     HumanPose stance = withLegs(HumanPose(), -6, 4, 8, 6);
     stance.frontArm = 65;
     stance.frontProp = -70;
@@ -408,7 +406,7 @@ void writeSoldier(ContentWriter& writer, const SoldierSpec& desc) {
     }
     if (desc.offhand) {
         frames.add(prefix + "_fushou.png", desc.offhand().render());
-        rig.addHandProp("fushou", false, 0, kZOffhand, PropRole::Offhand)
+        rig.addHandProp("fushou", false, 0, kZBackProp, PropRole::Offhand)
             .display(prefix + "_fushou.png");
         stance.offhand = true;
         stance.backProp = -70;

@@ -23,7 +23,6 @@ using eng::Vec2;
 const char* const kIn = "Untitled Timeline";
 const char* const kOut = "Untitled Timeline2";
 constexpr float kSlideTime = 0.45f;
-constexpr Vec2 kAbove{0, 480};
 
 constexpr int kSoundHolderTag = 1;
 constexpr int kSupplyGlowTags[] = {101, 102, 103};
@@ -96,8 +95,8 @@ void writePauseLayout(ContentWriter& writer) {
     doc.timeline(kOut, kSlideTime);
     showIn(all, kIn, true);
     showIn(all, kOut, true);
-    slideAll(all, kIn, kAbove, Vec2(), 0, kSlideTime);
-    slideAll(all, kOut, Vec2(), kAbove, 0, kSlideTime);
+    slideAll(all, kIn, kScreenAbove, Vec2(), 0, kSlideTime);
+    slideAll(all, kOut, Vec2(), kScreenAbove, 0, kSlideTime);
     doc.write(writer, "7.ccbi");
 }
 

@@ -31,7 +31,6 @@ const char* const kClose = "Default Timeline2";
 const char* const kOpenAfterLoss = "Default Timeline3";
 constexpr float kOpenTime = 1.0f;
 constexpr float kCloseTime = 0.5f;
-constexpr Vec2 kAbove{0, 480};
 constexpr Vec2 kRight{200, 0};
 
 constexpr int kOfferTag = 1;
@@ -192,7 +191,7 @@ void writeSupplyLayout(ContentWriter& writer) {
 
     for (const char* open : {kOpen, kOpenAfterLoss}) {
         doc.timeline(open, kOpenTime);
-        slideAll(panelParts, open, kAbove, Vec2(), 0, 0.6f);
+        slideAll(panelParts, open, kScreenAbove, Vec2(), 0, 0.6f);
         slideAll(exits, open, kRight, Vec2(), 0.3f, kOpenTime);
         for (size_t i = 0; i < sparkles.size(); ++i) {
             pulse(*sparkles[i], open, 0.4f + 0.03f * i, 0.3f, 1, 1.f, 1.6f);
@@ -201,7 +200,7 @@ void writeSupplyLayout(ContentWriter& writer) {
     title.visibleKey(kOpenAfterLoss, 0, false);
     lossTitle.visibleKey(kOpenAfterLoss, 0, true);
     doc.timeline(kClose, kCloseTime);
-    slideAll(panelParts, kClose, Vec2(), kAbove, 0, kCloseTime);
+    slideAll(panelParts, kClose, Vec2(), kScreenAbove, 0, kCloseTime);
     slideAll(exits, kClose, Vec2(), kRight, 0, kCloseTime);
     doc.write(writer, "25.ccbi");
 }

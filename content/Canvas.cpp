@@ -10,6 +10,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "content/Geometry.h"
+#include "content/Palette.h"
+
 namespace content {
 
 using eng::Color4B;
@@ -17,8 +20,7 @@ using eng::Vec2;
 
 namespace {
 
-constexpr int kSamplesPerAxis = 4;
-constexpr float kSampleCount = kSamplesPerAxis * kSamplesPerAxis;
+constexpr float kSampleCount = Canvas::kSamplesPerAxis * Canvas::kSamplesPerAxis;
 constexpr int kChannels = 4;
 constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
@@ -85,15 +87,6 @@ int fittingFontSize(const std::string& text, const TextStyle& style, float boxWi
     return size;
 }
 
-float segmentDistanceSquared(float px, float py, Vec2 a, Vec2 b) {
-    float dx = b.x - a.x, dy = b.y - a.y;
-    float len2 = dx * dx + dy * dy;
-    float t = len2 > 0.f ? ((px - a.x) * dx + (py - a.y) * dy) / len2 : 0.f;
-    t = std::max(0.f, std::min(1.f, t));
-    float ex = px - (a.x + t * dx), ey = py - (a.y + t * dy);
-    return ex * ex + ey * ey;
-}
-
 bool insideRoundRect(float px, float py, float x, float y, float w, float h, float r) {
     if (w <= 0.f || h <= 0.f) return false;
     if (px < x || px > x + w || py < y || py > y + h) return false;
@@ -108,15 +101,6 @@ bool insideEllipse(float px, float py, float cx, float cy, float rx, float ry) {
     if (rx <= 0.f || ry <= 0.f) return false;
     float nx = (px - cx) / rx, ny = (py - cy) / ry;
     return nx * nx + ny * ny <= 1.f;
-}
-
-uint8_t lerpChannel(uint8_t a, uint8_t b, float t) {
-    return static_cast<uint8_t>(std::lround(a + (b - a) * t));
-}
-
-Color4B lerpColor(Color4B a, Color4B b, float t) {
-    return {lerpChannel(a.r, b.r, t), lerpChannel(a.g, b.g, t), lerpChannel(a.b, b.b, t),
-            lerpChannel(a.a, b.a, t)};
 }
 
 void appendPngBytes(png_structp png, png_bytep data, png_size_t length) {
@@ -263,16 +247,10 @@ void Canvas::line(Vec2 from, Vec2 to, float thickness, Color4B c) {
 void Canvas::polyline(const std::vector<Vec2>& points, float thickness, Color4B c) {
     if (points.empty()) return;
     float half = thickness / 2.f;
-    float x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
-    for (const Vec2& p : points) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
+    Bounds box = boundsOf(points);
     float half2 = half * half;
     cover(
-        x0 - half, y0 - half, x1 + half, y1 + half,
+        box.x0 - half, box.y0 - half, box.x1 + half, box.y1 + half,
         [&points, half2](float px, float py) {
             if (points.size() == 1)
                 return segmentDistanceSquared(px, py, points[0], points[0]) <= half2;
@@ -286,15 +264,9 @@ void Canvas::polyline(const std::vector<Vec2>& points, float thickness, Color4B 
 
 void Canvas::fillPolygon(const std::vector<Vec2>& points, Color4B c) {
     if (points.size() < 3) return;
-    float x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
-    for (const Vec2& p : points) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
+    Bounds box = boundsOf(points);
     cover(
-        x0, y0, x1, y1,
+        box.x0, box.y0, box.x1, box.y1,
         [&points](float px, float py) {
             bool in = false;
             for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
@@ -315,7 +287,7 @@ void Canvas::verticalGradient(float x, float y, float w, float h, Color4B top, C
     int py1 = clampInt(static_cast<int>(std::ceil(y + h - 0.5f)), 0, m_height);
     for (int py = py0; py < py1; ++py) {
         float t = std::max(0.f, std::min(1.f, (py + 0.5f - y) / h));
-        fillRect(x, static_cast<float>(py), w, 1.f, lerpColor(top, bottom, t));
+        fillRect(x, static_cast<float>(py), w, 1.f, palette::mix(top, bottom, t));
     }
 }
 
@@ -325,7 +297,7 @@ void Canvas::horizontalGradient(float x, float y, float w, float h, Color4B left
     int px1 = clampInt(static_cast<int>(std::ceil(x + w - 0.5f)), 0, m_width);
     for (int px = px0; px < px1; ++px) {
         float t = std::max(0.f, std::min(1.f, (px + 0.5f - x) / w));
-        fillRect(static_cast<float>(px), y, 1.f, h, lerpColor(left, right, t));
+        fillRect(static_cast<float>(px), y, 1.f, h, palette::mix(left, right, t));
     }
 }
 

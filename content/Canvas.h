@@ -25,6 +25,9 @@ struct TextStyle {
 
 class Canvas {
 public:
+    // The side of each pixel's grid of samples; shapes drawn outside the canvas use it too.
+    static constexpr int kSamplesPerAxis = 4;
+
     Canvas(int width, int height, eng::Color4B fill = {0, 0, 0, 0});
 
     int width() const { return m_width; }

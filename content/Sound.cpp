@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "content/Geometry.h"
+
 namespace content {
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kTwoPi = 2 * kPiPrecise;
 constexpr int kMidiA4 = 69;
 constexpr float kA4Hz = 440.f;
 constexpr int kSemitonesPerOctave = 12;

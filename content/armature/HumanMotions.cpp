@@ -3,18 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/Geometry.h"
+
 namespace content {
 namespace armature {
-
-namespace {
-
-constexpr float kPi = 3.14159265f;
-
-float cosDeg(float degrees) {
-    return std::cos(degrees * kPi / 180.f);
-}
-
-}  // namespace
 
 void play(const HumanRig& rig, AnimationBuilder& animation, const std::vector<Beat>& beats) {
     int last = -1;
@@ -47,7 +39,7 @@ HumanPose crouched(const HumanRig& rig, HumanPose p, float degrees) {
     p.backThigh -= degrees * 0.6f;
     p.frontShin += degrees * 2.f;
     p.backShin += degrees * 1.6f;
-    p.y -= rig.legLength() * (1.f - cosDeg(degrees));
+    p.y -= rig.legLength() * (1.f - std::cos(radians(degrees)));
     return p;
 }
 

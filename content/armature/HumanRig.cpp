@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/Geometry.h"
 #include "content/Palette.h"
 #include "content/armature/Sketch.h"
 
@@ -26,23 +27,11 @@ constexpr float kShoulderSpread = 3.f;
 constexpr float kHipDrop = 2.f;  // the thighs hang this far below the hips' pivot
 constexpr float kBackLimbShade = -0.25f;
 
-// Drawing order of the parts, back to front.
-constexpr int kZBackArm = 1;
-constexpr int kZBackProp = 2;
-constexpr int kZBackLeg = 3;
-constexpr int kZTorso = 5;
-constexpr int kZHips = 6;
-constexpr int kZFrontLeg = 7;
-constexpr int kZHead = 8;
-constexpr int kZFrontArm = 11;
-
-constexpr float kPi = 3.14159265f;
-
 // Points along an elliptic arc, angles in degrees counter-clockwise from +x.
 std::vector<Vec2> arc(Vec2 centre, float rx, float ry, float from, float to, int steps) {
     std::vector<Vec2> points;
     for (int i = 0; i <= steps; ++i) {
-        float a = (from + (to - from) * float(i) / float(steps)) * kPi / 180.f;
+        float a = radians(from + (to - from) * float(i) / float(steps));
         points.push_back({centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)});
     }
     return points;

@@ -18,6 +18,17 @@
 namespace content {
 namespace armature {
 
+// Drawing order of a figure's parts, back to front, with the places of the things its hands hold.
+constexpr int kZBackArm = 1;
+constexpr int kZBackProp = 2;  // in the back hand: a shield, a grenade, a second fist
+constexpr int kZBackLeg = 3;
+constexpr int kZTorso = 5;
+constexpr int kZHips = 6;
+constexpr int kZFrontLeg = 7;
+constexpr int kZHead = 8;
+constexpr int kZFrontProp = 10;  // in the front hand or at the shoulder: the weapon
+constexpr int kZFrontArm = 11;
+
 enum class HeadStyle { Hair, Bandana, Ponytail, Helmet, Cap, Hood, Bald, Visor, Horns, Mohawk };
 enum class TorsoStyle { Jacket, Strap, Vest, Apron, Armour, Robe, Plate };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "content/Geometry.h"
 #include "content/Palette.h"
 
 namespace content {
@@ -57,14 +58,8 @@ Sketch& Sketch::box(float x, float y, float w, float h, float radius, Color4B fi
 
 Sketch& Sketch::polygon(const std::vector<Vec2>& points, Color4B fill, bool outline) {
     if (points.size() < 3) throw std::logic_error("a polygon needs three points");
-    float x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
-    for (const Vec2& p : points) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
-    addShape(x0, y0, x1, y1, [=](Canvas& c, const Mapper& at) {
+    Bounds box = boundsOf(points);
+    addShape(box.x0, box.y0, box.x1, box.y1, [=](Canvas& c, const Mapper& at) {
         std::vector<Vec2> mapped;
         for (const Vec2& p : points) mapped.push_back(at(p));
         c.fillPolygon(mapped, fill);
@@ -79,18 +74,13 @@ Sketch& Sketch::polygon(const std::vector<Vec2>& points, Color4B fill, bool outl
 Sketch& Sketch::lines(const std::vector<Vec2>& points, float thickness, Color4B colour) {
     if (points.empty()) throw std::logic_error("lines need a point");
     float half = thickness / 2.f;
-    float x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
-    for (const Vec2& p : points) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
-    addShape(x0 - half, y0 - half, x1 + half, y1 + half, [=](Canvas& c, const Mapper& at) {
-        std::vector<Vec2> mapped;
-        for (const Vec2& p : points) mapped.push_back(at(p));
-        c.polyline(mapped, thickness, colour);
-    });
+    Bounds box = boundsOf(points);
+    addShape(box.x0 - half, box.y0 - half, box.x1 + half, box.y1 + half,
+             [=](Canvas& c, const Mapper& at) {
+                 std::vector<Vec2> mapped;
+                 for (const Vec2& p : points) mapped.push_back(at(p));
+                 c.polyline(mapped, thickness, colour);
+             });
     return *this;
 }
 
@@ -112,6 +102,17 @@ FramePicture Sketch::render() const {
     FramePicture out{Canvas(width, height), at(Vec2(0, 0))};
     for (const Shape& s : m_shapes) s.draw(out.picture, at);
     return out;
+}
+
+Sketch dustCloud(float spacing, float lift, float radius, float growth, Color4B colour) {
+    constexpr int kPuffs = 5;
+    constexpr int kRadii = 3;
+    Sketch s;
+    for (int i = 0; i < kPuffs; ++i) {
+        Vec2 centre(float(i - kPuffs / 2) * spacing, float(i % 2) * lift + lift);
+        s.circle(centre, radius + float(i % kRadii) * growth, colour, false);
+    }
+    return s;
 }
 
 }  // namespace armature

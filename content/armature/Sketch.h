@@ -46,5 +46,10 @@ private:
     std::vector<Shape> m_shapes;
 };
 
+// The dust a heavy body kicks up: five plain puffs in a row centred on x = 0, `spacing` apart,
+// standing `lift` above the origin and every other one twice as high, their radii cycling
+// through `radius`, `radius` + `growth` and `radius` + 2 `growth`.
+Sketch dustCloud(float spacing, float lift, float radius, float growth, eng::Color4B colour);
+
 }  // namespace armature
 }  // namespace content

@@ -14,6 +14,7 @@
 
 #include "content/Canvas.h"
 #include "content/Palette.h"
+#include "content/generators/ArtKit.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureFileReader.h"
 #include "engine/armature/Bone.h"
@@ -270,15 +271,6 @@ private:
     std::unique_ptr<eng::Renderer> m_renderer;
 };
 
-TextStyle style(float size, Color4B colour, TextAlign align, FontFace face = FontFace::Bold) {
-    TextStyle s;
-    s.size = size;
-    s.color = colour;
-    s.align = align;
-    s.face = face;
-    return s;
-}
-
 void drawRow(PageTarget& page, const Row& row, int top) {
     Framing framing = frame(row);
     std::vector<int> indices = cellIndices(row);
@@ -302,9 +294,9 @@ void drawRow(PageTarget& page, const Row& row, int top) {
 
 void labelRow(Canvas& canvas, const Row& row, int top) {
     canvas.drawText(row.data->name, 6, float(top + 10), kLabelWidth - 12, 22,
-                    style(16, pal::kWhite, TextAlign::Left));
+                    art::textStyle(16, pal::kWhite, TextAlign::Left));
     canvas.drawText(row.file, 6, float(top + 34), kLabelWidth - 12, 18,
-                    style(12, pal::kMist, TextAlign::Left, FontFace::Regular));
+                    art::textStyle(12, pal::kMist, TextAlign::Left, FontFace::Regular));
     std::vector<int> indices = cellIndices(row);
     for (size_t n = 0; n < indices.size(); ++n) {
         float x = float(kLabelWidth + int(n % kCellsPerLine) * kCellWidth);
@@ -315,7 +307,7 @@ void labelRow(Canvas& canvas, const Row& row, int top) {
                       : std::to_string(index) + " " + row.data->animations[size_t(index)].name;
         if (index >= 0 && row.data->animations[size_t(index)].loop) caption += " ~";
         canvas.drawText(caption, x + 2, y, kCellWidth - 4, kCaptionHeight,
-                        style(11, pal::kPaper, TextAlign::Centre, FontFace::Regular));
+                        art::textStyle(11, pal::kPaper, TextAlign::Centre, FontFace::Regular));
     }
 }
 
@@ -332,7 +324,7 @@ void writeArmaturePage(const std::vector<const Row*>& rows, const std::string& p
     Canvas canvas = page.toCanvas(path + ".scratch.png");
     canvas.drawText("armature, then one cell per animation: index, name (~ loops), middle frame", 8,
                     4, float(width - 16), kHeaderHeight - 8,
-                    style(14, pal::kGold, TextAlign::Left));
+                    art::textStyle(14, pal::kGold, TextAlign::Left));
     top = kHeaderHeight;
     for (const Row* row : rows) {
         labelRow(canvas, *row, top);
@@ -423,7 +415,7 @@ void writePicturePage(const std::string& assets, const std::vector<const Folder*
     for (const Folder* folder : folders) {
         canvas.drawText(folder->name + "/  (" + std::to_string(folder->pictures.size()) + ")",
                         kThumbGap, float(top), float(width), kFolderHeading - 4,
-                        style(16, pal::kGold, TextAlign::Left));
+                        art::textStyle(16, pal::kGold, TextAlign::Left));
         top += kFolderHeading;
         for (size_t i = 0; i < folder->pictures.size(); ++i) {
             int x = kThumbGap + int(i % kThumbsPerLine) * (kThumbSide + kThumbGap);
@@ -433,7 +425,7 @@ void writePicturePage(const std::string& assets, const std::vector<const Folder*
                           y);
             canvas.drawText(fs::path(folder->pictures[i]).filename().string(), float(x),
                             float(y + kThumbSide), kThumbSide, kThumbCaption,
-                            style(10, pal::kPaper, TextAlign::Centre, FontFace::Regular));
+                            art::textStyle(10, pal::kPaper, TextAlign::Centre, FontFace::Regular));
         }
         top += folderHeight(*folder) - kFolderHeading;
     }

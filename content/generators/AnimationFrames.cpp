@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/Geometry.h"
 #include "content/generators/ArtKit.h"
 #include "content/generators/Effects.h"
 #include "content/generators/Generators.h"
@@ -16,29 +17,18 @@ namespace {
 
 namespace pal = palette;
 using art::Dice;
+using art::h;
 using art::progress;
 using art::seedOf;
+using art::w;
 using art::writeFrames;
 using eng::Color4B;
 using eng::Vec2;
 
-constexpr float kPi = 3.14159265f;
-const Color4B kBlood{170, 20, 28, 255};
 const Color4B kPoison{110, 200, 70, 255};
 const Color4B kWater{90, 170, 240, 255};
 const Color4B kOil{40, 34, 30, 255};
 const Color4B kLava{250, 90, 30, 255};
-
-uint8_t alpha(float opacity) {
-    return static_cast<uint8_t>(std::lround(255.f * std::max(0.f, std::min(1.f, opacity))));
-}
-
-float w(const Canvas& c) {
-    return static_cast<float>(c.width());
-}
-float h(const Canvas& c) {
-    return static_cast<float>(c.height());
-}
 
 // A rock outline: an irregular polygon around (cx, cy).
 void rock(Canvas& c, float cx, float cy, float r, float turn, uint32_t seed) {
@@ -87,7 +77,7 @@ void writeFireFrames(ContentWriter& out) {
         art::fillEllipse(c, w(c) / 2, h(c) - 4, w(c) * 0.3f, heap * 0.6f, pal::kShadow);
         for (int k = 0; k < 4; ++k) {
             art::fillCircle(c, w(c) * (0.3f + 0.14f * k), h(c) - heap * 0.5f, 3,
-                            pal::withAlpha(pal::kEmber, alpha(1.f - t)));
+                            pal::withAlpha(pal::kEmber, pal::alpha(1.f - t)));
         }
     });
 }
@@ -98,14 +88,14 @@ void writeHitFrames(ContentWriter& out) {
         float cx = w(c) * 0.25f, cy = h(c) / 2;
         float r = h(c) * (0.2f + 0.3f * t);
         fx::rays(c, cx, cy, r * 0.4f, r * 1.6f, 8, i * 0.35f, 4,
-                 pal::withAlpha(pal::kGold, alpha(1.f - t * 0.8f)));
-        art::glow(c, cx, cy, r, pal::withAlpha(pal::kWhite, alpha(1.f - t)));
+                 pal::withAlpha(pal::kGold, pal::alpha(1.f - t * 0.8f)));
+        art::glow(c, cx, cy, r, pal::withAlpha(pal::kWhite, pal::alpha(1.f - t)));
         Dice dice(seedOf("shot"));
         for (int k = 0; k < 6; ++k) {
             float a = dice.range(-0.8f, 0.8f);
             float d = w(c) * (0.15f + 0.5f * t) * dice.range(0.5f, 1.f);
             art::fillCircle(c, cx + d * std::cos(a), cy + d * std::sin(a), 4.f * (1.f - t * 0.5f),
-                            kBlood);
+                            pal::kBlood);
         }
     });
     // The cloud of a bursting body: a red puff swelling into dark smoke.
@@ -113,19 +103,19 @@ void writeHitFrames(ContentWriter& out) {
         float cx = w(c) * 0.44f, cy = h(c) * 0.6f;
         fx::smoke(c, cx, cy, w(c) * 0.55f, t, seedOf("daed"), pal::kShadow);
         art::glow(c, cx, cy, w(c) * 0.45f * (0.5f + 0.5f * t),
-                  pal::withAlpha(kBlood, alpha(1 - t)));
+                  pal::withAlpha(pal::kBlood, pal::alpha(1 - t)));
         Dice dice(seedOf("daed drops"));
         for (int k = 0; k < 8; ++k) {
             float a = dice.range(0.f, 2.f * kPi);
             float d = w(c) * 0.45f * t * dice.range(0.4f, 1.f);
-            art::fillCircle(c, cx + d * std::cos(a), cy + d * std::sin(a), 5, kBlood);
+            art::fillCircle(c, cx + d * std::cos(a), cy + d * std::sin(a), 5, pal::kBlood);
         }
     });
     // The pickup flash: a column of light with rising twinkles.
     writeFrames(out, "Animation/GetItem/", 6, 66, 113, [](Canvas& c, float t, int) {
         float bright = std::sin(t * kPi);
         fx::lightColumn(c, w(c) / 2, w(c) * (0.25f + 0.2f * bright),
-                        pal::withAlpha(pal::kGold, alpha(0.3f + 0.6f * bright)));
+                        pal::withAlpha(pal::kGold, pal::alpha(0.3f + 0.6f * bright)));
         for (int k = 0; k < 3; ++k) {
             float y = h(c) * (0.85f - 0.6f * std::fmod(t + k / 3.f, 1.f));
             fx::twinkle(c, w(c) * (0.3f + 0.2f * k), y, 7, pal::kWhite);
@@ -138,7 +128,7 @@ void writeHitFrames(ContentWriter& out) {
     // The heal box arriving on the HUD: gold sparkles circling it.
     writeFrames(out, "Animation/gethealbox/", 5, 181, 127, [](Canvas& c, float t, int) {
         fx::ring(c, w(c) / 2, h(c) / 2, w(c) * (0.15f + 0.3f * t), h(c) * (0.15f + 0.3f * t), 3,
-                 pal::withAlpha(pal::kGold, alpha(1.f - t)));
+                 pal::withAlpha(pal::kGold, pal::alpha(1.f - t)));
         fx::sparkles(c, 0, 0, w(c), h(c), 7, t, seedOf("gethealbox"), pal::kGold);
     });
 }
@@ -175,9 +165,9 @@ void writeGasAndRockFrames(ContentWriter& out) {
             float x = baseX + dice.range(-0.42f, 0.42f) * w(c) * grow;
             float y = baseY - dice.range(0.f, 0.75f) * h(c) * grow;
             float r = dice.range(22.f, 42.f) * (0.5f + 0.5f * grow);
-            art::fillCircle(
-                c, x, y, r,
-                pal::withAlpha(pal::shade(kPoison, dice.range(-0.3f, 0.2f)), alpha(0.75f * fade)));
+            art::fillCircle(c, x, y, r,
+                            pal::withAlpha(pal::shade(kPoison, dice.range(-0.3f, 0.2f)),
+                                           pal::alpha(0.75f * fade)));
         }
         icons::skull(c, baseX, baseY - h(c) * 0.4f * grow, 30.f * grow);
     });
@@ -189,7 +179,7 @@ void writeGasAndRockFrames(ContentWriter& out) {
     writeFrames(out, "Animation/rock/a", 4, 151, 470, [](Canvas& c, float t, int) {
         float cx = w(c) / 2;
         c.verticalGradient(cx - 20, 0, 40, h(c) - 60, pal::withAlpha(pal::kMist, 0),
-                           pal::withAlpha(pal::kMist, alpha(0.7f * (1.f - t))));
+                           pal::withAlpha(pal::kMist, pal::alpha(0.7f * (1.f - t))));
         fx::dust(c, cx, h(c) - 10, w(c) * 0.5f, t, seedOf("rock a"));
         rock(c, cx, h(c) - 60, 58, 0.2f, seedOf("rock"));
     });
@@ -237,12 +227,12 @@ void writeWaterFrames(ContentWriter& out) {
             }
         }
         art::fillEllipse(c, w(c) / 2, h(c) - 3, 6 + 14 * t, 3,
-                         pal::withAlpha(kWater, alpha(1.f - t)));
+                         pal::withAlpha(kWater, pal::alpha(1.f - t)));
     });
     // A drop bursting on the hero's head: a ring of water that widens.
     writeFrames(out, "Animation/drops/tou", 5, 32, 24, [](Canvas& c, float t, int) {
         fx::ring(c, w(c) / 2, h(c) * 0.6f, 4 + 11 * t, 2 + 6 * t, 2,
-                 pal::withAlpha(kWater, alpha(1.f - t * 0.7f)));
+                 pal::withAlpha(kWater, pal::alpha(1.f - t * 0.7f)));
         art::fillCircle(c, w(c) / 2, h(c) * 0.6f - 8 * t, 3, kWater);
     });
 }
@@ -252,11 +242,11 @@ void writeBossFrames(ContentWriter& out) {
     writeFrames(out, "Animation/boss1skill2/", 6, 220, 181, [](Canvas& c, float t, int) {
         float base = h(c) - 20;
         fx::ring(c, w(c) / 2, base, w(c) * (0.1f + 0.4f * t), 16 + 14 * t, 5,
-                 pal::withAlpha(pal::kGold, alpha(1.f - t)));
+                 pal::withAlpha(pal::kGold, pal::alpha(1.f - t)));
         fx::dust(c, w(c) / 2, base, w(c) * 0.5f, t, seedOf("boss1skill2"), pal::kEarth);
         fx::explosion(c, w(c) / 2, base - 30, 50, t, seedOf("boss1 slam"), pal::kGold, pal::kEarth);
         fx::rays(c, w(c) / 2, base, 20, 40 + 80 * t, 7, kPi + 0.2f, 4,
-                 pal::withAlpha(pal::kStone, alpha(1.f - t)));
+                 pal::withAlpha(pal::kStone, pal::alpha(1.f - t)));
     });
     // Boss 2's falling projectile: a violet orb with a trail, pulsing.
     writeFrames(out, "Animation/boss2skill1/a", 4, 68, 61, [](Canvas& c, float t, int) {

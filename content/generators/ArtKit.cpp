@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "content/Geometry.h"
 #include "content/generators/Shapes.h"
 
 namespace content {
@@ -13,7 +14,6 @@ namespace pal = palette;
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 // DejaVu Sans Bold capitals are about 0.73 em tall and its digits about 0.7 em wide.
 constexpr float kCapPerEm = 0.73f;
 constexpr float kDigitWidthPerEm = 0.7f;
@@ -21,15 +21,6 @@ constexpr float kDigitFill = 0.86f;  // share of a digit cell's height the digit
 constexpr float kPressedShade = -0.25f;
 constexpr float kPressedDrop = 2.f;
 constexpr float kBandAlpha = 60.f;
-
-float segmentDistance2(float px, float py, Vec2 a, Vec2 b) {
-    float dx = b.x - a.x, dy = b.y - a.y;
-    float len2 = dx * dx + dy * dy;
-    float t = len2 > 0.f ? ((px - a.x) * dx + (py - a.y) * dy) / len2 : 0.f;
-    t = std::max(0.f, std::min(1.f, t));
-    float ex = px - (a.x + t * dx), ey = py - (a.y + t * dy);
-    return ex * ex + ey * ey;
-}
 
 // The x range a segment's capsule can reach within the rows [y0, y1].
 bool segmentSpan(Vec2 a, Vec2 b, float half, float y0, float y1, float* x0, float* x1) {
@@ -169,25 +160,13 @@ float cycle(int index, int count) {
     return count > 0 ? static_cast<float>(index) / count : 0.f;
 }
 
-Color4B mix(Color4B a, Color4B b, float t) {
-    t = std::max(0.f, std::min(1.f, t));
-    auto channel = [t](uint8_t x, uint8_t y) {
-        return static_cast<uint8_t>(std::lround(x + (y - x) * t));
-    };
-    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
-}
-
 void strokePath(Canvas& canvas, const std::vector<Vec2>& points, float thickness, Color4B color) {
-    constexpr int kAxis = 4;
+    constexpr int kAxis = Canvas::kSamplesPerAxis;
     if (points.size() < 2 || thickness <= 0.f) return;
     float half = thickness / 2.f, half2 = half * half;
-    float top = points[0].y, bottom = top;
-    for (const Vec2& p : points) {
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
-    int row0 = std::max(0, static_cast<int>(std::floor(top - half)));
-    int row1 = std::min(canvas.height(), static_cast<int>(std::ceil(bottom + half)));
+    Bounds box = boundsOf(points);
+    int row0 = std::max(0, static_cast<int>(std::floor(box.y0 - half)));
+    int row1 = std::min(canvas.height(), static_cast<int>(std::ceil(box.y1 + half)));
     struct Near {
         size_t segment;
         float x0, x1;
@@ -214,8 +193,8 @@ void strokePath(Canvas& canvas, const std::vector<Vec2>& points, float thickness
                         float px = x + (sx + 0.5f) / kAxis, py = y + (sy + 0.5f) / kAxis;
                         for (const Near& m : near) {
                             if (px < m.x0 || px > m.x1) continue;
-                            if (segmentDistance2(px, py, points[m.segment - 1],
-                                                 points[m.segment]) <= half2) {
+                            if (segmentDistanceSquared(px, py, points[m.segment - 1],
+                                                       points[m.segment]) <= half2) {
                                 ++hits;
                                 break;
                             }

@@ -1,6 +1,6 @@
-// Drawing helpers shared by the picture generators of the pack: outlined text, plates and
-// buttons with words on them, digit strips, numbered frame sequences, soft glows, stars and a
-// seeded dice, so that every folder's placeholder art has the same flat, readable look.
+// Drawing helpers shared by the picture generators of the pack: the screen's size, outlined text,
+// plates and buttons with words on them, digit strips, numbered frame sequences, soft glows, stars
+// and a seeded dice, so that every folder's placeholder art has the same flat, readable look.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,18 @@ namespace art {
 
 using eng::Color4B;
 using eng::Vec2;
+
+// The screen the game draws at, in picture pixels: full-screen pictures are this size.
+constexpr int kScreenW = static_cast<int>(eng::kDesignWidth);
+constexpr int kScreenH = static_cast<int>(eng::kDesignHeight);
+
+// A canvas's width and height as floats, for the arithmetic of drawing on it.
+inline float w(const Canvas& c) {
+    return static_cast<float>(c.width());
+}
+inline float h(const Canvas& c) {
+    return static_cast<float>(c.height());
+}
 
 TextStyle textStyle(float size, Color4B color, TextAlign align = TextAlign::Centre,
                     FontFace face = FontFace::Bold);
@@ -62,8 +74,6 @@ float progress(int index, int count);
 // Phase of frame `index` in a looping sequence of `count`, 0 ... (count - 1) / count, so that a
 // pulse drawn from it never shows the same picture in two frames running.
 float cycle(int index, int count);
-
-Color4B mix(Color4B a, Color4B b, float t);
 
 // Connected thick lines like Canvas::polyline, but sampled only along the path's own rows and
 // spans, so that long or diagonal lines cost what they cover rather than their bounding box.

@@ -22,8 +22,6 @@ using namespace armature;
 using eng::Color4B;
 using eng::Vec2;
 
-constexpr int kZBack = 2;
-constexpr int kZWeapon = 10;
 constexpr int kZEffect = 13;
 
 HumanLook bossLook(const std::string& prefix, float size, float bulk) {
@@ -65,17 +63,12 @@ void writeBossOne(ContentWriter& writer) {
             s.polygon({{5, a * 6 - 2}, {14, a * 7}, {5, a * 6 + 2}}, pal::kMist);
         extra.add("jsboss1dz1_quan.png", s.render());
     }
-    {
-        Sketch s;
-        for (int i = 0; i < 5; ++i)
-            s.circle({float(i) * 14 - 28, float(i % 2) * 6 + 6}, 10.f + float(i % 3) * 2,
-                     {170, 150, 120, 190}, false);
-        extra.add("jsboss1dz1_chentu.png", s.render());
-    }
+    extra.add("jsboss1dz1_chentu.png", dustCloud(14, 6, 10, 2, {170, 150, 120, 190}).render());
     ArmatureBuilder boss("jsboss1dz", {&main, &extra});
     HumanRig rig(boss, main, l, HumanBoneNames(), {Tint::Hurt, Tint::Pale});
-    rig.addHandProp("quan1", true, 0, kZWeapon, PropRole::Blade).display("jsboss1dz1_quan.png");
-    rig.addHandProp("quan2", false, 0, kZBack, PropRole::Offhand).display("jsboss1dz1_quan.png");
+    rig.addHandProp("quan1", true, 0, kZFrontProp, PropRole::Blade).display("jsboss1dz1_quan.png");
+    rig.addHandProp("quan2", false, 0, kZBackProp, PropRole::Offhand)
+        .display("jsboss1dz1_quan.png");
     boss.bone("chentu").at(40, 8).z(kZEffect).display("jsboss1dz1_chentu.png").effect();
 
     HumanPose stance = bossStance();
@@ -177,8 +170,8 @@ void writeBossThree(ContentWriter& writer) {
     }
     ArmatureBuilder boss("jsboss3", {&main, &fire, &ground});
     HumanRig rig(boss, main, l, HumanBoneNames(), {Tint::Hurt, Tint::Pale, Tint::Rage});
-    rig.addHandProp("quan1", true, 0, kZWeapon, PropRole::Blade).display("jsboss3_2_quan.png");
-    rig.addHandProp("quan2", false, 0, kZBack, PropRole::Offhand).display("jsboss3_2_quan.png");
+    rig.addHandProp("quan1", true, 0, kZFrontProp, PropRole::Blade).display("jsboss3_2_quan.png");
+    rig.addHandProp("quan2", false, 0, kZBackProp, PropRole::Offhand).display("jsboss3_2_quan.png");
     boss.bone("huoyan")
         .parent("tou")
         .at(14, 10)
@@ -339,7 +332,7 @@ void writeBossFour(ContentWriter& writer) {
         .z(0)
         .display("jsboss4_3_beibao.png");
     boss.bone("penhuo").parent("beibao").at(0, -22).z(0).display("jsboss4_3_penhuo.png").effect();
-    rig.addHandProp("jiatelin", true, 0, kZWeapon, PropRole::Blade)
+    rig.addHandProp("jiatelin", true, 0, kZFrontProp, PropRole::Blade)
         .display("jsboss4_2_jiatelin.png");
     boss.bone("huoguang")
         .parent("jiatelin")
@@ -444,8 +437,8 @@ void writeBossSix(ContentWriter& writer) {
     }
     ArmatureBuilder boss("jsboss6", {&main, &gear});
     HumanRig rig(boss, main, l, HumanBoneNames(), {Tint::Hurt, Tint::Pale, Tint::Heal, Tint::Dark});
-    rig.addHandProp("zhang", true, 0, kZWeapon, PropRole::Blade).display("jsboss6_2_zhang.png");
-    rig.addHandProp("qiu", false, 0, kZBack, PropRole::Offhand).display("jsboss6_2_qiu.png");
+    rig.addHandProp("zhang", true, 0, kZFrontProp, PropRole::Blade).display("jsboss6_2_zhang.png");
+    rig.addHandProp("qiu", false, 0, kZBackProp, PropRole::Offhand).display("jsboss6_2_qiu.png");
     boss.bone("guanghuan").at(0, 0).z(kZEffect).display("jsboss6_2_guanghuan.png").effect();
     boss.bone("bo").at(30, 0).z(kZEffect).display("jsboss6_2_bo.png").effect();
 

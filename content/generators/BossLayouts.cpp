@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Geometry.h"
 #include "content/generators/OverlayLayouts.h"
 #include "content/layout/LayoutArt.h"
 #include "content/layout/LayoutMotion.h"
@@ -100,11 +101,10 @@ Canvas chest(bool open) {
 
 Canvas rays() {
     constexpr int kSide = 380, kRays = 12;
-    constexpr float kPiF = 3.14159265f;
     Canvas c(kSide, kSide);
     float r = kSide / 2.f;
     for (int i = 0; i < kRays; ++i) {
-        float a = i * 2 * kPiF / kRays, spread = kPiF / kRays / 2;
+        float a = i * 2 * kPi / kRays, spread = kPi / kRays / 2;
         c.fillPolygon({{r, r},
                        {r + r * std::cos(a - spread), r + r * std::sin(a - spread)},
                        {r + r * std::cos(a + spread), r + r * std::sin(a + spread)}},

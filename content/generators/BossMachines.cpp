@@ -310,14 +310,7 @@ void writeFortress(ContentWriter& writer) {
                      false);
         extra.add("jsboss5_2_yan.png", s.render());
     }
-
-    {
-        Sketch s;
-        for (int i = 0; i < 5; ++i)
-            s.circle({float(i) * 16 - 32, float(i % 2) * 8 + 8}, 12.f + float(i % 3) * 3,
-                     {176, 160, 130, 190}, false);
-        extra.add("jsboss5_2_chentu.png", s.render());
-    }
+    extra.add("jsboss5_2_chentu.png", dustCloud(16, 8, 12, 3, {176, 160, 130, 190}).render());
     ArmatureBuilder boss("jsboss5", {&main, &extra});
     boss.bone("chengti").z(2).display("jsboss5_chengti.png").tints(kBossTints);
     boss.bone("men").parent("chengti").at(141, 0).z(3).display("jsboss5_men.png");

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "content/Geometry.h"
 #include "content/Palette.h"
+#include "content/generators/ArtKit.h"
 #include "content/generators/Generators.h"
 
 namespace content {
@@ -25,19 +27,6 @@ constexpr int kCoinSide = 32;
 constexpr int kCoinFrames = 4;
 constexpr float kOutline = 3.f;
 
-// Text with a dark rim one pixel wide, readable over any background.
-void drawOutlinedText(Canvas& canvas, const std::string& text, float x, float y, float w, float h,
-                      TextStyle style) {
-    TextStyle rim = style;
-    rim.color = pal::kInk;
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            if (dx != 0 || dy != 0) canvas.drawText(text, x + dx, y + dy, w, h, rim);
-        }
-    }
-    canvas.drawText(text, x, y, w, h, style);
-}
-
 Canvas logo() {
     Canvas c(kLogoWidth, kLogoHeight);
     c.fillRoundRect(0, 0, kLogoWidth, kLogoHeight, 18, pal::kInk);
@@ -46,7 +35,7 @@ Canvas logo() {
     c.fillRoundRect(10, 8, kLogoWidth - 20, kLogoHeight / 2.f - 8, 10,
                     pal::withAlpha(pal::kWhite, 48));
     TextStyle title{44, pal::kGold, FontFace::Bold, TextAlign::Centre};
-    drawOutlinedText(c, "Quillborn", 8, 0, kLogoWidth - 16, kLogoHeight, title);
+    art::rimText(c, "Quillborn", 8, 0, kLogoWidth - 16, kLogoHeight, title);
     return c;
 }
 
@@ -85,8 +74,7 @@ Canvas digits() {
     Canvas c(kDigitWidth * kDigitCount, kDigitHeight);
     TextStyle style{24, pal::kWhite, FontFace::Bold, TextAlign::Centre};
     for (int d = 0; d < kDigitCount; ++d) {
-        drawOutlinedText(c, std::to_string(d), d * kDigitWidth, 0, kDigitWidth, kDigitHeight,
-                         style);
+        art::rimText(c, std::to_string(d), d * kDigitWidth, 0, kDigitWidth, kDigitHeight, style);
     }
     return c;
 }
@@ -94,7 +82,6 @@ Canvas digits() {
 // One step of a coin turning about its vertical axis: full face, narrowing, edge on, widening.
 Canvas coin(int frame) {
     Canvas c(kCoinSide, kCoinSide);
-    constexpr float kPi = 3.14159265f;
     float centre = kCoinSide / 2.f;
     float ry = centre - 2.f;
     float turn = std::fabs(std::cos(frame * kPi / kCoinFrames));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/Geometry.h"
 #include "content/generators/ArtKit.h"
 #include "content/generators/Shapes.h"
 
@@ -16,15 +17,10 @@ using eng::Vec2;
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int kExplosionSparks = 10;
 constexpr int kSmokePuffs = 7;
 constexpr int kFlameTongues = 5;
 constexpr int kBoltSegments = 8;
-
-uint8_t alphaOf(float opacity) {
-    return static_cast<uint8_t>(std::lround(255.f * std::max(0.f, std::min(1.f, opacity))));
-}
 
 }  // namespace
 
@@ -37,17 +33,18 @@ void explosion(Canvas& c, float cx, float cy, float radius, float t, uint32_t se
     float r = radius * (0.3f + 0.7f * std::sqrt(swell));
     if (t > 0.3f) smoke(c, cx, cy - radius * 0.2f, radius, burn, seed ^ 0x5bd1e995u, pal::kSlate);
     float fire = 1.f - burn;
-    art::glow(c, cx, cy, r * 1.25f, pal::withAlpha(warm, alphaOf(0.8f * fire)));
+    art::glow(c, cx, cy, r * 1.25f, pal::withAlpha(warm, pal::alpha(0.8f * fire)));
     for (int i = 0; i < kExplosionSparks; ++i) {
         float a = dice.range(0.f, 2.f * kPi);
         float d = r * dice.range(0.35f, 0.75f);
         float pr = r * dice.range(0.25f, 0.45f) * (0.6f + 0.4f * fire);
         art::fillCircle(c, cx + d * std::cos(a), cy + d * std::sin(a) * 0.8f, pr,
-                        pal::withAlpha(warm, alphaOf(fire)));
+                        pal::withAlpha(warm, pal::alpha(fire)));
     }
-    art::fillCircle(c, cx, cy, r * 0.6f * (0.4f + 0.6f * fire), pal::withAlpha(hot, alphaOf(fire)));
+    art::fillCircle(c, cx, cy, r * 0.6f * (0.4f + 0.6f * fire),
+                    pal::withAlpha(hot, pal::alpha(fire)));
     if (t < 0.5f)
-        art::fillCircle(c, cx, cy, r * 0.3f, pal::withAlpha(pal::kWhite, alphaOf(1.f - 2 * t)));
+        art::fillCircle(c, cx, cy, r * 0.3f, pal::withAlpha(pal::kWhite, pal::alpha(1.f - 2 * t)));
 }
 
 void smoke(Canvas& c, float cx, float cy, float spread, float t, uint32_t seed, Color4B color) {
@@ -60,7 +57,7 @@ void smoke(Canvas& c, float cx, float cy, float spread, float t, uint32_t seed, 
         float pr = spread * dice.range(0.22f, 0.38f) * (0.6f + 0.5f * t);
         float rise = spread * 0.35f * t;
         Color4B puff =
-            pal::withAlpha(pal::shade(color, dice.range(-0.2f, 0.25f)), alphaOf(0.85f * fade));
+            pal::withAlpha(pal::shade(color, dice.range(-0.2f, 0.25f)), pal::alpha(0.85f * fade));
         art::fillCircle(c, cx + d * std::cos(a), cy + d * std::sin(a) * 0.6f - rise, pr, puff);
     }
 }
@@ -178,9 +175,9 @@ void dust(Canvas& c, float cx, float baseY, float spread, float t, uint32_t seed
             float d = spread * (0.15f + 0.85f * t) * (0.35f + 0.2f * i) * dice.range(0.8f, 1.2f);
             float r = spread * (0.12f + 0.1f * t) * dice.range(0.7f, 1.3f);
             float lift = r * (0.3f + 0.6f * t) * dice.range(0.6f, 1.2f);
-            art::fillCircle(
-                c, cx + side * d, baseY - lift, r,
-                pal::withAlpha(pal::shade(color, dice.range(-0.25f, 0.1f)), alphaOf(0.9f * fade)));
+            art::fillCircle(c, cx + side * d, baseY - lift, r,
+                            pal::withAlpha(pal::shade(color, dice.range(-0.25f, 0.1f)),
+                                           pal::alpha(0.9f * fade)));
         }
     }
 }

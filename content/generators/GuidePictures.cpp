@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Geometry.h"
 #include "content/generators/ArtKit.h"
 #include "content/generators/Effects.h"
 #include "content/generators/Generators.h"
@@ -16,25 +17,19 @@ namespace content {
 namespace {
 
 namespace pal = palette;
+using art::h;
+using art::kScreenH;
+using art::kScreenW;
+using art::w;
 using art::writeFrames;
 using eng::Color4B;
 using eng::Vec2;
 
-constexpr float kPi = 3.14159265f;
-constexpr int kScreenW = 800;
-constexpr int kScreenH = 480;
 constexpr int kPageW = 230;
 constexpr int kPageH = 96;
 // The blinking hint sits over a page's left edge; the words start right of it.
 constexpr float kPageTextLeft = 46.f;
 const Color4B kDim{20, 20, 20, 170};
-
-float w(const Canvas& c) {
-    return static_cast<float>(c.width());
-}
-float h(const Canvas& c) {
-    return static_cast<float>(c.height());
-}
 
 // A speech panel of paper with a dark frame, the commander's place on its right.
 Canvas dialogFrame(int width, int height) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Geometry.h"
 #include "content/Palette.h"
 #include "content/armature/ArmatureBuilder.h"
 #include "content/armature/HumanMotions.h"
@@ -25,11 +26,8 @@ using eng::Color4B;
 using eng::Vec2;
 
 constexpr float kGameBoneScale = 1.25f;  // the game enlarges the gun bone by this
-constexpr int kZGrenade = 2;
-constexpr int kZWeapon = 10;
 constexpr int kZEffect = 12;
 constexpr int kHeroAnimations = 36;
-constexpr float kPi = 3.14159265f;
 
 struct HeroSpec {
     std::string file;        // description, sheet and picture base name
@@ -130,7 +128,7 @@ HeroSpec heroBot() {
 
 // A point turned clockwise by `degrees`, as a bone turns its children.
 Vec2 turnedClockwise(Vec2 v, float degrees) {
-    float a = degrees * kPi / 180.f;
+    float a = radians(degrees);
     return {v.x * std::cos(a) + v.y * std::sin(a), -v.x * std::sin(a) + v.y * std::cos(a)};
 }
 
@@ -167,11 +165,11 @@ FramePicture slashTrail(Color4B colour) {
     std::vector<Vec2> points;
     constexpr int kSteps = 12;
     for (int i = 0; i <= kSteps; ++i) {
-        float a = (70.f - 140.f * float(i) / kSteps) * kPi / 180.f;
+        float a = radians(70.f - 140.f * float(i) / kSteps);
         points.push_back({46.f * std::cos(a), 46.f * std::sin(a)});
     }
     for (int i = kSteps; i >= 0; --i) {
-        float a = (60.f - 120.f * float(i) / kSteps) * kPi / 180.f;
+        float a = radians(60.f - 120.f * float(i) / kSteps);
         points.push_back({34.f * std::cos(a) + 4.f, 34.f * std::sin(a)});
     }
     Sketch s;
@@ -535,16 +533,17 @@ void writeHero(ContentWriter& writer, const HeroSpec& hero) {
     if (hero.bot) {
         props.add(prefix + "_paokou.png", botCannon(hero.look));
         props.add(prefix + "_guangdao.png", botBlade(hero.trail));
-        rig.addHandProp("paokou", true, 0, kZWeapon, PropRole::Gun).display(prefix + "_paokou.png");
-        rig.addHandProp("guangdao", true, 0, kZWeapon, PropRole::Blade)
+        rig.addHandProp("paokou", true, 0, kZFrontProp, PropRole::Gun)
+            .display(prefix + "_paokou.png");
+        rig.addHandProp("guangdao", true, 0, kZFrontProp, PropRole::Blade)
             .display(prefix + "_guangdao.png");
     } else {
-        BoneBuilder& gun = rig.addShoulderProp("shou1", kZWeapon);
+        BoneBuilder& gun = rig.addShoulderProp("shou1", kZFrontProp);
         for (size_t i = 0; i < hero.guns; ++i) gun.display(gunDisplay(rig, i, hero.muzzles[i]));
-        BoneBuilder& blade = rig.addHandProp("dao", true, 0, kZWeapon, PropRole::Blade);
+        BoneBuilder& blade = rig.addHandProp("dao", true, 0, kZFrontProp, PropRole::Blade);
         for (size_t i = 0; i < hero.blades; ++i) blade.display(gear::kBladeFrames[i], -1, 0);
     }
-    rig.addHandProp("shoulei", false, 0, kZGrenade, PropRole::Offhand)
+    rig.addHandProp("shoulei", false, 0, kZBackProp, PropRole::Offhand)
         .display(prefix + "_shoulei.png");
     rig.addEffect("daoguang", kZEffect).display(prefix + "_daoguang.png");
 

@@ -27,7 +27,6 @@ namespace {
 
 constexpr eng::Color4B kGunMetal{70, 76, 92, 255};
 constexpr eng::Color4B kWood{140, 92, 52, 255};
-constexpr eng::Color4B kSteel{196, 204, 218, 255};
 
 // A grip under the hand, shared by every gun.
 Sketch& grip(Sketch& s, eng::Color4B c) {
@@ -122,7 +121,7 @@ Sketch dragonSabre() {
     Sketch s;
     s.polygon({{-9, 0}, {-15, -6}, {-12, -7}}, pal::kEnemyRed);
     s.box(-9, -2, 9, 4, 1.5f, pal::kEarth).box(-1, -5, 3, 10, 1, pal::kGold);
-    s.polygon({{2, -3}, {24, -3}, {36, 3}, {24, 4}, {2, 3}}, kSteel);
+    s.polygon({{2, -3}, {24, -3}, {36, 3}, {24, 4}, {2, 3}}, pal::kSteel);
     return s;
 }
 
@@ -137,7 +136,7 @@ Sketch greatSword() {
 Sketch axe() {
     Sketch s;
     s.capsule({-10, 0}, {36, 0}, 2.5f, kWood);
-    s.polygon({{28, 3}, {34, 16}, {46, 18}, {44, -16}, {34, -14}, {28, -3}}, kSteel);
+    s.polygon({{28, 3}, {34, 16}, {46, 18}, {44, -16}, {34, -14}, {28, -3}}, pal::kSteel);
     s.lines({{45, 17}, {43.5f, -15}}, 2, pal::kWhite);
     return s;
 }

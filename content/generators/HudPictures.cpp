@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/Geometry.h"
 #include "content/generators/ArtKit.h"
 #include "content/generators/Effects.h"
 #include "content/generators/Generators.h"
@@ -16,20 +17,14 @@ namespace content {
 namespace {
 
 namespace pal = palette;
+using art::h;
 using art::seedOf;
+using art::w;
 using art::writeFrames;
 using eng::Color4B;
 using eng::Vec2;
 
-constexpr float kPi = 3.14159265f;
 constexpr int kWaveNumbers = 9;
-
-float w(const Canvas& c) {
-    return static_cast<float>(c.width());
-}
-float h(const Canvas& c) {
-    return static_cast<float>(c.height());
-}
 
 // A round control pad; pressed pads are darker and drawn smaller, like a key pushed in.
 void pad(Canvas& c, Color4B face, bool pressed) {

@@ -16,7 +16,9 @@ namespace content {
 namespace {
 
 namespace pal = palette;
+using art::h;
 using art::seedOf;
+using art::w;
 using eng::Color4B;
 
 constexpr int kItemKinds = 10;
@@ -25,13 +27,6 @@ constexpr int kPrizeCount = 36;
 constexpr int kFirstGunPicture = 2;  // "tu3/qiang2/" starts at entry 2
 const int kAmmoGuns[] = {3, 4, 5, 7, 8, 9, 10, 11, 12, 16, 17};
 const int kBulletGuns[] = {3, 4, 5, 7, 9, 10, 11, 16, 17};
-
-float w(const Canvas& c) {
-    return static_cast<float>(c.width());
-}
-float h(const Canvas& c) {
-    return static_cast<float>(c.height());
-}
 
 // The drop of item kind k (0-9), filling the square canvas.
 void drawItem(Canvas& c, int kind) {

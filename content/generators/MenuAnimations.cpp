@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/Geometry.h"
 #include "content/generators/ArtKit.h"
 #include "content/generators/Effects.h"
 #include "content/generators/Generators.h"
@@ -15,33 +16,23 @@ namespace content {
 namespace {
 
 namespace pal = palette;
+using art::h;
 using art::seedOf;
+using art::w;
 using art::writeFrames;
 using eng::Color4B;
 
-constexpr float kPi = 3.14159265f;
 constexpr int kPortraitSide = 80;
 constexpr int kPortraitPictures = 5;  // "%d.png" and "di%d.png" for 0 ... 4
 const char* const kHeadFolders[icons::kHeroCount] = {"Animation/head/", "Animation/head2/",
                                                      "Animation/head3/"};
-
-uint8_t alpha(float opacity) {
-    return static_cast<uint8_t>(std::lround(255.f * std::max(0.f, std::min(1.f, opacity))));
-}
-
-float w(const Canvas& c) {
-    return static_cast<float>(c.width());
-}
-float h(const Canvas& c) {
-    return static_cast<float>(c.height());
-}
 
 // A hero's name written top to bottom, one letter under the other; `shine` lights it up.
 void verticalName(Canvas& c, const std::string& name, Color4B color, float shine) {
     art::fillRoundRect(c, 2, 2, w(c) - 4, h(c) - 4, 10, pal::withAlpha(pal::kInk, 170));
     art::strokeRoundRect(c, 2, 2, w(c) - 4, h(c) - 4, 10, 2, color);
     float cell = (h(c) - 16) / name.size();
-    Color4B ink = art::mix(pal::kWhite, pal::kGold, shine);
+    Color4B ink = pal::mix(pal::kWhite, pal::kGold, shine);
     for (size_t i = 0; i < name.size(); ++i) {
         art::rimText(c, std::string(1, name[i]), 4, 8 + cell * i, w(c) - 8, cell,
                      art::textStyle(std::min(cell * 0.9f, w(c) * 0.7f), ink), 2);
@@ -75,8 +66,9 @@ void writeChapterEffects(ContentWriter& out) {
         float x = -40 + (w(c) + 80) * t;
         art::fillPolygon(c, {{x - 20, h(c)}, {x + 10, 0}, {x + 40, 0}, {x + 10, h(c)}},
                          pal::withAlpha(pal::kWhite, 150));
-        art::strokeRoundRect(c, 1, 1, w(c) - 2, h(c) - 2, 12, 2,
-                             pal::withAlpha(pal::kGold, alpha(0.4f + 0.6f * std::sin(t * kPi))));
+        art::strokeRoundRect(
+            c, 1, 1, w(c) - 2, h(c) - 2, 12, 2,
+            pal::withAlpha(pal::kGold, pal::alpha(0.4f + 0.6f * std::sin(t * kPi))));
     });
     // Sparks running round the chapter carousel.
     writeFrames(out, "Animation/levelchose/dian/", 8, 239, 114, [](Canvas& c, float t, int) {
@@ -100,9 +92,9 @@ void writeChapterEffects(ContentWriter& out) {
         float pulse = std::sin(t * kPi);
         art::glowEllipse(c, w(c) / 2, h(c) / 2, w(c) * (0.35f + 0.15f * pulse),
                          h(c) * (0.3f + 0.12f * pulse),
-                         pal::withAlpha(pal::kGold, alpha(0.5f + 0.4f * pulse)));
+                         pal::withAlpha(pal::kGold, pal::alpha(0.5f + 0.4f * pulse)));
         fx::ring(c, w(c) / 2, h(c) / 2, w(c) * (0.3f + 0.18f * t), h(c) * (0.2f + 0.15f * t), 3,
-                 pal::withAlpha(pal::kWhite, alpha(1.f - t)));
+                 pal::withAlpha(pal::kWhite, pal::alpha(1.f - t)));
     });
     // The wheel's tier-4 and tier-6 sparkle: a ring of twinkles turning.
     writeFrames(out, "Animation/prize4/", 9, 90, 88, [](Canvas& c, float t, int) {

@@ -15,15 +15,17 @@ namespace content {
 namespace {
 
 namespace pal = palette;
+using art::h;
+using art::kScreenH;
+using art::kScreenW;
 using art::seedOf;
+using art::w;
 using art::writeFrames;
 using eng::Color4B;
 using eng::Vec2;
 
 constexpr int kChapters = 6;
 constexpr int kBackdrops = 5;
-constexpr int kScreenW = 800;
-constexpr int kScreenH = 480;
 constexpr int kMechParts = 6;
 
 const char* const kChapterNames[kChapters] = {"City Outskirts", "Harbor District", "Dark Forest",
@@ -33,17 +35,10 @@ const char* const kBossNames[kChapters] = {"Brute",    "Hydra Tank",   "Lava Bea
 const Color4B kChapterColors[kChapters] = {pal::kGrass, pal::kTeal,  pal::kMoss,
                                            pal::kEmber, pal::kSlate, pal::kViolet};
 
-float w(const Canvas& c) {
-    return static_cast<float>(c.width());
-}
-float h(const Canvas& c) {
-    return static_cast<float>(c.height());
-}
-
 // A chapter's scene in miniature: sky, ground and the chapter number.
 void chapterScene(Canvas& c, int chapter, bool open) {
     Color4B ground = open ? kChapterColors[chapter] : pal::kSlate;
-    Color4B sky = open ? art::mix(pal::kSky, kChapterColors[chapter], 0.35f) : pal::kShadow;
+    Color4B sky = open ? pal::mix(pal::kSky, kChapterColors[chapter], 0.35f) : pal::kShadow;
     art::fillRoundRect(c, 0, 0, w(c), h(c), 16, pal::kInk);
     c.verticalGradient(4, 4, w(c) - 8, h(c) - 8, sky, pal::shade(sky, 0.3f));
     art::fillPolygon(c,

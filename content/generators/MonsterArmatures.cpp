@@ -25,8 +25,6 @@ using eng::Vec2;
 
 constexpr int kWalkFrames = 60;  // the kinds' animation length
 constexpr int kActionFrames = 30;
-constexpr int kZWeapon = 10;
-constexpr int kZOffhand = 2;
 constexpr int kRiflemanKind = 10;  // holds its rifle level, not raised
 
 enum class Move {
@@ -65,7 +63,6 @@ struct SoldierSpec {
 };
 
 constexpr Color4B kWood{136, 90, 50, 255};
-constexpr Color4B kSteel{196, 204, 218, 255};
 
 Sketch club() {
     Sketch s;
@@ -76,13 +73,13 @@ Sketch club() {
 Sketch knife() {
     Sketch s;
     s.box(-5, -1.5f, 6, 3, 1, pal::kShadow)
-        .polygon({{1, -2.5f}, {18, -1}, {22, 1}, {1, 2.5f}}, kSteel);
+        .polygon({{1, -2.5f}, {18, -1}, {22, 1}, {1, 2.5f}}, pal::kSteel);
     return s;
 }
 
 Sketch cleaver() {
     Sketch s;
-    s.box(-6, -1.5f, 7, 3, 1, kWood).box(1, -3, 14, 10, 1.5f, kSteel);
+    s.box(-6, -1.5f, 7, 3, 1, kWood).box(1, -3, 14, 10, 1.5f, pal::kSteel);
     return s;
 }
 
@@ -98,8 +95,8 @@ Sketch spikedBat() {
     Sketch s;
     s.capsule({-3, 0}, {24, 0}, 3.5f, pal::kStone);
     for (float x : {12.f, 17.f, 22.f}) {
-        s.polygon({{x - 1.5f, 3}, {x, 8}, {x + 1.5f, 3}}, kSteel);
-        s.polygon({{x - 1.5f, -3}, {x, -8}, {x + 1.5f, -3}}, kSteel);
+        s.polygon({{x - 1.5f, 3}, {x, 8}, {x + 1.5f, 3}}, pal::kSteel);
+        s.polygon({{x - 1.5f, -3}, {x, -8}, {x + 1.5f, -3}}, pal::kSteel);
     }
     return s;
 }
@@ -397,7 +394,7 @@ void writeSoldier(ContentWriter& writer, const SoldierSpec& desc) {
     HumanRig rig(armature, frames, desc.look, HumanBoneNames(), tints);
     std::string prefix = desc.look.prefix;
     frames.add(prefix + "_wuqi.png", desc.weapon().render());
-    rig.addHandProp("wuqi", true, 0, kZWeapon, PropRole::Blade).display(prefix + "_wuqi.png");
+    rig.addHandProp("wuqi", true, 0, kZFrontProp, PropRole::Blade).display(prefix + "_wuqi.png");
     HumanPose stance = withLegs(HumanPose(), -6, 4, 8, 6);
     stance.frontArm = 65;
     stance.frontProp = -70;
@@ -409,7 +406,7 @@ void writeSoldier(ContentWriter& writer, const SoldierSpec& desc) {
     }
     if (desc.offhand) {
         frames.add(prefix + "_fushou.png", desc.offhand().render());
-        rig.addHandProp("fushou", false, 0, kZOffhand, PropRole::Offhand)
+        rig.addHandProp("fushou", false, 0, kZBackProp, PropRole::Offhand)
             .display(prefix + "_fushou.png");
         stance.offhand = true;
         stance.backProp = -70;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Geometry.h"
 #include "content/Palette.h"
 #include "content/armature/ArmatureBuilder.h"
 #include "content/armature/Sketch.h"
@@ -22,7 +23,6 @@ using eng::Color4B;
 using eng::Vec2;
 
 constexpr int kFlashFrames = 10;
-constexpr float kPi = 3.14159265f;
 constexpr Color4B kFlame{255, 214, 90, 235};
 constexpr Color4B kHot{255, 250, 220, 255};
 constexpr Color4B kOrange{255, 140, 40, 220};
@@ -67,7 +67,7 @@ Sketch cone(float length, float spread, Color4B colour) {
 }
 
 Sketch fanFlame(float angle, Color4B colour) {
-    float a = angle * kPi / 180.f;
+    float a = radians(angle);
     Vec2 dir(std::cos(a), -std::sin(a));
     Vec2 side(-dir.y, dir.x);
     auto at = [&](float along, float across) {

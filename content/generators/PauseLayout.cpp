@@ -23,7 +23,6 @@ using eng::Vec2;
 const char* const kIn = "Untitled Timeline";
 const char* const kOut = "Untitled Timeline2";
 constexpr float kSlideTime = 0.45f;
-constexpr Vec2 kAbove{0, 480};
 
 constexpr int kSoundHolderTag = 1;
 constexpr int kSupplyGlowTags[] = {101, 102, 103};
@@ -84,30 +83,20 @@ void writePauseLayout(ContentWriter& writer) {
     for (int tag : kSupplyGlowTags) keep(root.add(node(kSupply)))->tag(tag);
 
     LayoutNode& buttons = *keep(root.add(menu()));
-    struct Button {
-        const char* name;
-        const char* word;
-        const char* callback;
-        Vec2 at;
-        ButtonStyle style;
-    };
-    for (const Button& b : {Button{"resume", "Resume", "On1", kResume, styles::kGreen},
-                            Button{"replay", "Replay", "On2", kReplay, styles::kBlue},
-                            Button{"menu", "Menu", "On4", kReturn, styles::kSlate}}) {
-        ButtonFiles files =
-            addWordButton(pictures, b.name, b.word, kButtonWidth, kButtonHeight, b.style);
-        buttons.add(imageItem(files.normal, files.pressed, b.callback, b.at));
-    }
-    ButtonFiles supply =
-        addWordButton(pictures, "supply", "Supply", kSupplyWidth, kSupplyHeight, styles::kGold);
-    buttons.add(imageItem(supply.normal, supply.pressed, "On5", kSupply));
+    addWordItems(buttons, pictures,
+                 {{"resume", "Resume", "On1", kResume, styles::kGreen},
+                  {"replay", "Replay", "On2", kReplay, styles::kBlue},
+                  {"menu", "Menu", "On4", kReturn, styles::kSlate}},
+                 kButtonWidth, kButtonHeight);
+    addWordItem(buttons, pictures, {"supply", "Supply", "On5", kSupply, styles::kGold},
+                kSupplyWidth, kSupplyHeight);
 
     doc.timeline(kIn, kSlideTime);
     doc.timeline(kOut, kSlideTime);
     showIn(all, kIn, true);
     showIn(all, kOut, true);
-    slideAll(all, kIn, kAbove, Vec2(), 0, kSlideTime);
-    slideAll(all, kOut, Vec2(), kAbove, 0, kSlideTime);
+    slideAll(all, kIn, kScreenAbove, Vec2(), 0, kSlideTime);
+    slideAll(all, kOut, Vec2(), kScreenAbove, 0, kSlideTime);
     doc.write(writer, "7.ccbi");
 }
 

@@ -17,14 +17,13 @@ namespace {
 
 namespace pal = palette;
 using art::Dice;
+using art::kScreenH;
+using art::kScreenW;
 using art::seedOf;
 using eng::Color4B;
 using eng::Vec2;
 
-constexpr int kScreenW = 800;
-constexpr int kScreenH = 480;
 constexpr int kBodyParts = 9;
-const Color4B kBlood{170, 20, 28, 255};
 // Monster kinds whose heads fly off when their bodies burst, and the colour of each kind.
 const int kHeadKinds[] = {0, 1, 2, 3, 4, 9, 10, 12};
 
@@ -147,7 +146,7 @@ void writeMonsterPictures(ContentWriter& out) {
         art::fillCircle(head, 26, 19, 2, pal::kInk);
         art::fillPolygon(head, {{8, 10}, {14, 2}, {16, 10}}, pal::kInk);
         art::fillPolygon(head, {{24, 10}, {26, 2}, {32, 10}}, pal::kInk);
-        art::fillEllipse(head, 20, 36, 8, 3, kBlood);
+        art::fillEllipse(head, 20, 36, 8, 3, pal::kBlood);
         out.writePng("Monster/head/" + std::to_string(kind) + ".png", head);
     }
     for (int n = 1; n <= kBodyParts; ++n) {
@@ -162,7 +161,7 @@ void writeMonsterPictures(ContentWriter& out) {
                 {5, 15 + dice.range(-6, 6)}, {15, 15}, {25, 15 + dice.range(-6, 6)}};
             art::strokePath(part, limb, 11, pal::kInk);
             art::strokePath(part, limb, 8, monsterColor(n));
-            art::fillCircle(part, 25, limb[2].y, 5, kBlood);
+            art::fillCircle(part, 25, limb[2].y, 5, pal::kBlood);
         }
         out.writePng("Monster/body/" + std::to_string(n) + ".png", part);
     }

@@ -158,20 +158,11 @@ void writeResultPanel(ContentWriter& writer) {
                         kLossBanner)));
     LayoutNode* note = add(lose, root.add(sprite(pictures.add("note", lossNote()), kLossNote)));
     LayoutNode* buttons = add(lose, root.add(menu()));
-    struct Button {
-        const char* name;
-        const char* word;
-        const char* callback;
-        Vec2 at;
-        ButtonStyle style;
-    };
-    for (const Button& b : {Button{"shop", "Shop", "On1", kLossShop, styles::kGold},
-                            Button{"replay", "Replay", "On3", kLossReplay, styles::kGreen},
-                            Button{"menu", "Menu", "On2", kLossMenu, styles::kSlate}}) {
-        ButtonFiles files =
-            addWordButton(pictures, b.name, b.word, kLossButtonWidth, kLossButtonHeight, b.style);
-        buttons->add(imageItem(files.normal, files.pressed, b.callback, b.at));
-    }
+    addWordItems(*buttons, pictures,
+                 {{"shop", "Shop", "On1", kLossShop, styles::kGold},
+                  {"replay", "Replay", "On3", kLossReplay, styles::kGreen},
+                  {"menu", "Menu", "On2", kLossMenu, styles::kSlate}},
+                 kLossButtonWidth, kLossButtonHeight);
 
     doc.timeline(kLoss, kLossTime).callback(kLossTime, "over");
     showIn(lose, kLoss, true);
@@ -212,22 +203,15 @@ void writeResultRow(ContentWriter& writer) {
     outlinedText(trayPicture, "What next?", 0, 4, kTrayWidth, 24, heading, 1.5f);
     LayoutNode& tray = root.add(sprite(pictures.add("tray", trayPicture), kTrayCentre));
     LayoutNode& buttons = root.add(menu());
-    struct Button {
-        const char* name;
-        const char* word;
-        const char* callback;
-        Vec2 at;
-        int width;
-        ButtonStyle style;
-    };
-    for (const Button& b : {Button{"next", "Next", "On1", {128, 141}, 136, styles::kGreen},
-                            Button{"replay", "Replay", "On3", {315, 141}, 136, styles::kBlue},
-                            Button{"shop", "Shop", "On2", {90, 52}, 136, styles::kGold},
-                            Button{"menu", "Menu", "On4", {273, 52}, 136, styles::kSlate},
-                            Button{"heroes", "Heroes", "On5", {440, 52}, 118, styles::kTeal}}) {
-        ButtonFiles files = addWordButton(pictures, b.name, b.word, b.width, 56, b.style);
-        buttons.add(imageItem(files.normal, files.pressed, b.callback, b.at));
-    }
+    constexpr int kButtonWidth = 136, kHeroesWidth = 118, kButtonHeight = 56;
+    addWordItems(buttons, pictures,
+                 {{"next", "Next", "On1", {128, 141}, styles::kGreen},
+                  {"replay", "Replay", "On3", {315, 141}, styles::kBlue},
+                  {"shop", "Shop", "On2", {90, 52}, styles::kGold},
+                  {"menu", "Menu", "On4", {273, 52}, styles::kSlate}},
+                 kButtonWidth, kButtonHeight);
+    addWordItem(buttons, pictures, {"heroes", "Heroes", "On5", {440, 52}, styles::kTeal},
+                kHeroesWidth, kButtonHeight);
     std::vector<LayoutNode*> all{&tray, &buttons};
     for (LayoutNode* n : all) n->visible(false);
     doc.timeline(kRowIn, kRowTime);

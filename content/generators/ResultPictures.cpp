@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/Geometry.h"
 #include "content/generators/ArtKit.h"
 #include "content/generators/Effects.h"
 #include "content/generators/Generators.h"
@@ -16,26 +17,16 @@ namespace content {
 namespace {
 
 namespace pal = palette;
+using art::h;
 using art::seedOf;
+using art::w;
 using art::writeFrames;
 using eng::Color4B;
 
-constexpr float kPi = 3.14159265f;
 constexpr int kAchievements = 59;
 constexpr int kIconSide = 70;
 constexpr int kTitleW = 270;
 constexpr int kTitleH = 30;
-
-float w(const Canvas& c) {
-    return static_cast<float>(c.width());
-}
-float h(const Canvas& c) {
-    return static_cast<float>(c.height());
-}
-
-uint8_t alpha(float opacity) {
-    return static_cast<uint8_t>(std::lround(255.f * std::max(0.f, std::min(1.f, opacity))));
-}
 
 // ---- Result screen ----
 
@@ -64,7 +55,7 @@ void writeLevelResult(ContentWriter& out) {
     writeFrames(out, "tu5/xingxing/", 12, 154, 140, [](Canvas& c, float t, int) {
         float burst = std::sin(std::min(1.f, t * 2.f) * kPi);
         fx::rays(c, w(c) / 2, h(c) / 2, 30, 40 + 30 * burst, 10, t, 8,
-                 pal::withAlpha(pal::kGold, alpha(burst)));
+                 pal::withAlpha(pal::kGold, pal::alpha(burst)));
         star(c, w(c) / 2, h(c) / 2, 34 + 6 * burst, pal::kGold);
         // After the burst a glint runs across the star that stays.
         if (t > 0.5f)
@@ -83,7 +74,7 @@ void writeLevelResult(ContentWriter& out) {
     });
     writeFrames(out, "tu5/boss/", 8, 360, 235, [](Canvas& c, float t, int) {
         fx::ring(c, w(c) * 0.46f, h(c) / 2, 40 + 130 * t, 30 + 80 * t, 8,
-                 pal::withAlpha(pal::kGold, alpha(1.f - t)));
+                 pal::withAlpha(pal::kGold, pal::alpha(1.f - t)));
         fx::sparkles(c, 0, 0, w(c), h(c), 10, t, seedOf("boss burst"), pal::kWhite);
     });
     writeFrames(out, "tu5/anniu/", 3, 115, 85, [](Canvas& c, float t, int) {
@@ -249,7 +240,7 @@ void writeTitleScreenPictures(ContentWriter& out) {
     out.writePng("tu7/jiangli/di.png", reward);
     writeFrames(out, "tu7/jiangli/", 3, 117, 59, [](Canvas& c, float t, int) {
         art::strokeRoundRect(c, 1, 1, w(c) - 2, h(c) - 2, 14, 3 + 3 * t,
-                             pal::withAlpha(pal::kWhite, alpha(1.f - 0.5f * t)));
+                             pal::withAlpha(pal::kWhite, pal::alpha(1.f - 0.5f * t)));
     });
     // Leaderboard: row frame, the top three medals and the rank digits.
     Canvas rowFrame(360, 50);

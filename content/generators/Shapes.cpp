@@ -5,14 +5,14 @@
 #include <cmath>
 #include <utility>
 
-#include "content/generators/ArtKit.h"
+#include "content/Geometry.h"
 
 namespace content {
 namespace art {
 
 namespace {
 
-constexpr int kAxis = 4;  // samples per pixel along each axis
+constexpr int kAxis = Canvas::kSamplesPerAxis;
 constexpr float kSamples = kAxis * kAxis;
 
 using Interval = std::pair<float, float>;
@@ -155,13 +155,9 @@ void strokeRoundRect(Canvas& c, float x, float y, float w, float h, float radius
 
 void fillPolygon(Canvas& c, const std::vector<eng::Vec2>& points, eng::Color4B color) {
     if (points.size() < 3) return;
-    float top = points[0].y, bottom = top;
-    for (const eng::Vec2& p : points) {
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
+    Bounds box = boundsOf(points);
     std::vector<float> crossings;
-    rasterize(c, top, bottom, color, [&](float py, Intervals& out) {
+    rasterize(c, box.y0, box.y1, color, [&](float py, Intervals& out) {
         crossings.clear();
         for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
             const eng::Vec2& a = points[i];

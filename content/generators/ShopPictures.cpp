@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/Geometry.h"
 #include "content/generators/ArtKit.h"
 #include "content/generators/Effects.h"
 #include "content/generators/Generators.h"
@@ -15,23 +16,17 @@ namespace content {
 namespace {
 
 namespace pal = palette;
+using art::h;
+using art::kScreenH;
+using art::kScreenW;
+using art::w;
 using art::writeFrames;
 using eng::Color4B;
 
-constexpr float kPi = 3.14159265f;
-constexpr int kScreenW = 800;
-constexpr int kScreenH = 480;
 constexpr int kCardW = 230;
 constexpr int kCardH = 125;
 constexpr int kBoardW = 464;
 constexpr int kBoardH = 264;
-
-float w(const Canvas& c) {
-    return static_cast<float>(c.width());
-}
-float h(const Canvas& c) {
-    return static_cast<float>(c.height());
-}
 
 Canvas background() {
     Canvas c(kScreenW, kScreenH);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/Geometry.h"
 #include "content/generators/ArtKit.h"
 #include "content/generators/Effects.h"
 #include "content/generators/Generators.h"
@@ -16,26 +17,16 @@ namespace {
 
 namespace pal = palette;
 using art::Dice;
+using art::h;
 using art::seedOf;
+using art::w;
 using art::writeFrames;
 using eng::Color4B;
 using eng::Vec2;
 
-constexpr float kPi = 3.14159265f;
 const Color4B kThunder{150, 210, 255, 255};
 const Color4B kHealGreen{120, 240, 140, 255};
 const Color4B kVine{70, 150, 60, 255};
-
-uint8_t alpha(float opacity) {
-    return static_cast<uint8_t>(std::lround(255.f * std::max(0.f, std::min(1.f, opacity))));
-}
-
-float w(const Canvas& c) {
-    return static_cast<float>(c.width());
-}
-float h(const Canvas& c) {
-    return static_cast<float>(c.height());
-}
 
 // A vine from the ground: a wavy green stem with leaves, grown to `grow` of the height.
 void vine(Canvas& c, float baseX, float baseY, float height, float grow, float sway,
@@ -106,7 +97,7 @@ void writePlantFrames(ContentWriter& out) {
     // Hero 1's plant skill: a green light falls, vines grow, sway, and bite.
     writeFrames(out, "Animation/skill/2/a", 3, 194, 480, [](Canvas& c, float t, int) {
         fx::lightColumn(c, w(c) / 2, w(c) * (0.2f + 0.25f * t),
-                        pal::withAlpha(pal::kLeaf, alpha(0.5f + 0.4f * t)));
+                        pal::withAlpha(pal::kLeaf, pal::alpha(0.5f + 0.4f * t)));
         fx::sparkles(c, 0, 0, w(c), h(c), 8, t, seedOf("skill2a"), pal::kLeaf);
     });
     writeFrames(out, "Animation/skill/2/b", 9, 232, 266, [](Canvas& c, float t, int) {
@@ -153,16 +144,16 @@ void writeEnergyFrames(ContentWriter& out) {
     writeFrames(out, "Animation/skill/3/bao", 3, 380, 283, [](Canvas& c, float t, int) {
         float r = h(c) * (0.2f + 0.3f * t);
         fx::ring(c, w(c) / 2, h(c) / 2, r * 1.3f, r, 8,
-                 pal::withAlpha(pal::kGold, alpha(1 - t * 0.6f)));
+                 pal::withAlpha(pal::kGold, pal::alpha(1 - t * 0.6f)));
         fx::rays(c, w(c) / 2, h(c) / 2, r * 0.5f, r * 1.6f, 12, t, 6,
-                 pal::withAlpha(pal::kWhite, alpha(1 - t * 0.5f)));
+                 pal::withAlpha(pal::kWhite, pal::alpha(1 - t * 0.5f)));
     });
     // The robot's strike and the revival flash: white light with turning rays over the screen.
     writeFrames(out, "Animation/skill/4/", 10, 800, 480, [](Canvas& c, float t, int) {
         float bright = std::sin(t * kPi);
-        c.fill(pal::withAlpha(pal::kWhite, alpha(0.55f * bright)));  // on the empty frame
+        c.fill(pal::withAlpha(pal::kWhite, pal::alpha(0.55f * bright)));  // on the empty frame
         fx::rays(c, w(c) / 2, h(c) * 0.8f, 60, 700, 14, t * 0.8f, 18,
-                 pal::withAlpha(kThunder, alpha(0.3f + 0.6f * bright)));
+                 pal::withAlpha(kThunder, pal::alpha(0.3f + 0.6f * bright)));
         art::glow(c, w(c) / 2, h(c) * 0.8f, 120 + 160 * bright, pal::withAlpha(pal::kWhite, 230));
     });
     // The fuse beside the skill gauge: a spark that runs along it.
@@ -183,9 +174,9 @@ void writeHealAndRevivalFrames(ContentWriter& out) {
     writeFrames(out, "Animation/heal/hou/", 9, 226, 235, [](Canvas& c, float t, int) {
         float y = h(c) * (0.82f - 0.5f * t);
         art::glowEllipse(c, w(c) / 2, h(c) * 0.55f, w(c) * 0.4f, h(c) * 0.45f,
-                         pal::withAlpha(kHealGreen, alpha(0.6f * (1.f - t * 0.5f))));
+                         pal::withAlpha(kHealGreen, pal::alpha(0.6f * (1.f - t * 0.5f))));
         fx::ring(c, w(c) / 2, y, w(c) * 0.38f, 22, 4,
-                 pal::withAlpha(kHealGreen, alpha(1.f - t * 0.6f)));
+                 pal::withAlpha(kHealGreen, pal::alpha(1.f - t * 0.6f)));
     });
     // The heal, in front of the hero: crosses and sparkles floating up.
     writeFrames(out, "Animation/heal/qian/", 11, 226, 235, [](Canvas& c, float t, int) {
@@ -205,18 +196,18 @@ void writeHealAndRevivalFrames(ContentWriter& out) {
     writeFrames(out, "Animation/relife/", 13, 325, 480, [](Canvas& c, float t, int) {
         float open = std::sin(t * kPi);
         fx::lightColumn(c, w(c) / 2, 30 + 110 * open,
-                        pal::withAlpha(pal::kGold, alpha(0.35f + 0.5f * open)));
+                        pal::withAlpha(pal::kGold, pal::alpha(0.35f + 0.5f * open)));
         fx::ring(c, w(c) / 2, h(c) * 0.87f, 40 + 100 * t, 12 + 20 * t, 4,
-                 pal::withAlpha(pal::kWhite, alpha(1.f - t)));
+                 pal::withAlpha(pal::kWhite, pal::alpha(1.f - t)));
         fx::sparkles(c, 40, 0, w(c) - 80, h(c) * 0.85f, 9, t, seedOf("relife"), pal::kWhite);
     });
     // The weapon upgrade: a gold star burst with rays.
     writeFrames(out, "Animation/weaponup/", 4, 222, 159, [](Canvas& c, float t, int) {
         float r = h(c) * (0.2f + 0.3f * t);
         fx::rays(c, w(c) / 2, h(c) / 2, r * 0.4f, r * 1.5f, 10, t * 0.6f, 6,
-                 pal::withAlpha(pal::kGold, alpha(1.f - t * 0.5f)));
+                 pal::withAlpha(pal::kGold, pal::alpha(1.f - t * 0.5f)));
         art::fillStar(c, w(c) / 2, h(c) / 2, r, r * 0.45f, 5,
-                      pal::withAlpha(pal::kGold, alpha(1.f - t * 0.4f)));
+                      pal::withAlpha(pal::kGold, pal::alpha(1.f - t * 0.4f)));
         art::rimText(c, "UP!", 0, h(c) / 2 - 20, w(c), 40, art::textStyle(30, pal::kWhite));
     });
     // The blast-wall hint: a bomb with a blinking "!" telling the player a grenade is needed.

@@ -31,7 +31,6 @@ const char* const kClose = "Default Timeline2";
 const char* const kOpenAfterLoss = "Default Timeline3";
 constexpr float kOpenTime = 1.0f;
 constexpr float kCloseTime = 0.5f;
-constexpr Vec2 kAbove{0, 480};
 constexpr Vec2 kRight{200, 0};
 
 constexpr int kOfferTag = 1;
@@ -162,10 +161,9 @@ void writeSupplyLayout(ContentWriter& writer) {
 
     LayoutNode& offerBuy = part(root.add(menu()));
     offerBuy.tag(kOfferBuyTag);
-    ButtonFiles buy = addWordButton(pictures, "buy", "Buy", 110, 46, styles::kGold);
-    offerBuy.add(imageItem(buy.normal, buy.pressed, "On1", kOfferBuy));
-    ButtonFiles close = addWordButton(pictures, "close", "Close", 120, 50, styles::kRed);
-    part(root.add(menu())).add(imageItem(close.normal, close.pressed, "On5", kClosePoint));
+    addWordItem(offerBuy, pictures, {"buy", "Buy", "On1", kOfferBuy, styles::kGold}, 110, 46);
+    addWordItem(part(root.add(menu())), pictures,
+                {"close", "Close", "On5", kClosePoint, styles::kRed}, 120, 50);
     part(root.add(node(kReward))).tag(kRewardTag);
 
     // Sparkles around the offer fill the list up to the exits.
@@ -178,29 +176,22 @@ void writeSupplyLayout(ContentWriter& writer) {
         throw std::logic_error("25.ccbi: the exits must start at list position 22");
     }
 
-    struct Exit {
-        const char* name;
-        const char* word;
-        const char* callback;
-        float y;
-        ButtonStyle style;
-    };
-    // The four exits of the exit column's focus points, and the choice of hero above them.
-    for (const Exit& e : {Exit{"heroes", "Heroes", "On10", 295, styles::kTeal},
-                          Exit{"replay", "Replay", "On9", 228, styles::kBlue},
-                          Exit{"next", "Next", "On7", 161, styles::kGreen},
-                          Exit{"shop", "Shop", "On6", 94, styles::kGold},
-                          Exit{"menu", "Menu", "On8", 30, styles::kSlate}}) {
-        ButtonFiles files = addWordButton(pictures, std::string("exit_") + e.name, e.word,
-                                          kExitWidth, kExitHeight, e.style);
+    // The four exits of the exit column's focus points, and the choice of hero above them, each
+    // in its own menu.
+    for (const WordButton& e :
+         {WordButton{"exit_heroes", "Heroes", "On10", {kExitX, 295}, styles::kTeal},
+          WordButton{"exit_replay", "Replay", "On9", {kExitX, 228}, styles::kBlue},
+          WordButton{"exit_next", "Next", "On7", {kExitX, 161}, styles::kGreen},
+          WordButton{"exit_shop", "Shop", "On6", {kExitX, 94}, styles::kGold},
+          WordButton{"exit_menu", "Menu", "On8", {kExitX, 30}, styles::kSlate}}) {
         LayoutNode& exit = root.add(menu());
-        exit.add(imageItem(files.normal, files.pressed, e.callback, Vec2(kExitX, e.y)));
+        addWordItem(exit, pictures, e, kExitWidth, kExitHeight);
         exits.push_back(&exit);
     }
 
     for (const char* open : {kOpen, kOpenAfterLoss}) {
         doc.timeline(open, kOpenTime);
-        slideAll(panelParts, open, kAbove, Vec2(), 0, 0.6f);
+        slideAll(panelParts, open, kScreenAbove, Vec2(), 0, 0.6f);
         slideAll(exits, open, kRight, Vec2(), 0.3f, kOpenTime);
         for (size_t i = 0; i < sparkles.size(); ++i) {
             pulse(*sparkles[i], open, 0.4f + 0.03f * i, 0.3f, 1, 1.f, 1.6f);
@@ -209,7 +200,7 @@ void writeSupplyLayout(ContentWriter& writer) {
     title.visibleKey(kOpenAfterLoss, 0, false);
     lossTitle.visibleKey(kOpenAfterLoss, 0, true);
     doc.timeline(kClose, kCloseTime);
-    slideAll(panelParts, kClose, Vec2(), kAbove, 0, kCloseTime);
+    slideAll(panelParts, kClose, Vec2(), kScreenAbove, 0, kCloseTime);
     slideAll(exits, kClose, Vec2(), kRight, 0, kCloseTime);
     doc.write(writer, "25.ccbi");
 }

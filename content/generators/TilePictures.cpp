@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Geometry.h"
 #include "content/generators/ArtKit.h"
 #include "content/generators/Effects.h"
 #include "content/generators/Generators.h"
@@ -20,12 +21,14 @@ namespace {
 
 namespace pal = palette;
 using art::Dice;
+using art::h;
+using art::kScreenH;
+using art::kScreenW;
 using art::seedOf;
+using art::w;
 using eng::Color4B;
 using eng::Vec2;
 
-constexpr int kScreenW = 800;
-constexpr int kScreenH = 480;
 constexpr int kTaskLevels = 30;
 constexpr int kTasksPerLevel = 3;
 constexpr int kTaskW = 300;
@@ -34,13 +37,6 @@ constexpr int kTalkW = 209;
 constexpr int kTalkH = 70;
 // The commander's blinking hint sits over the left of a talk page; text starts right of it.
 constexpr float kTalkTextLeft = 52.f;
-
-float w(const Canvas& c) {
-    return static_cast<float>(c.width());
-}
-float h(const Canvas& c) {
-    return static_cast<float>(c.height());
-}
 
 // ---- Skies ----
 
@@ -368,7 +364,7 @@ void writeTexts(ContentWriter& out) {
     }
     // The blinking "more to read" arrow beside the commander's words.
     art::writeFrames(out, "Tile/tishi/", 4, 32, 32, [](Canvas& c, float, int i) {
-        float x = 8 + 8 * std::sin(art::cycle(i, 4) * 3.14159265f);
+        float x = 8 + 8 * std::sin(art::cycle(i, 4) * kPi);
         art::fillPolygon(c, {{x, 6}, {x + 16, 16}, {x, 26}}, pal::kInk);
         art::fillPolygon(c, {{x + 2, 10}, {x + 11, 16}, {x + 2, 22}}, pal::kGold);
     });

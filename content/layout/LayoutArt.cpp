@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/ContentPack.h"
+#include "content/Geometry.h"
 
 namespace content {
 namespace layout {
@@ -15,7 +16,6 @@ using eng::Vec2;
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr float kRim = 3.f;
 constexpr float kButtonRadius = 12.f;
 constexpr float kPressDrop = 3.f;
@@ -126,12 +126,18 @@ Canvas wordButton(const std::string& word, int width, int height, ButtonStyle st
     return c;
 }
 
-ButtonFiles addWordButton(LayoutPictures& pictures, const std::string& name,
-                          const std::string& word, int width, int height, ButtonStyle style) {
-    ButtonFiles files;
-    files.normal = pictures.add(name, wordButton(word, width, height, style, false));
-    files.pressed = pictures.add(name + "_on", wordButton(word, width, height, style, true));
-    return files;
+void addWordItem(LayoutNode& menu, LayoutPictures& pictures, const WordButton& button, int width,
+                 int height) {
+    Canvas up = wordButton(button.word, width, height, button.style, false);
+    Canvas down = wordButton(button.word, width, height, button.style, true);
+    std::string normal = pictures.add(button.name, up);
+    std::string pressed = pictures.add(button.name + "_on", down);
+    menu.add(imageItem(normal, pressed, button.callback, button.at));
+}
+
+void addWordItems(LayoutNode& menu, LayoutPictures& pictures,
+                  const std::vector<WordButton>& buttons, int width, int height) {
+    for (const WordButton& b : buttons) addWordItem(menu, pictures, b, width, height);
 }
 
 void drawPanel(Canvas& canvas, float x, float y, float width, float height, Color4B face,

@@ -1,12 +1,15 @@
-// Placeholder artwork for the layout files: buttons with readable words, panels, ribbons, stars and
-// small icons, all in the pack's palette. Every screen draws its pictures with these so that the
-// menus, overlays and HUD share one look. Coordinates are picture pixels, origin top left.
+// Placeholder artwork for the layout files: buttons with readable words (and the menu items that
+// show them), panels, ribbons, stars and small icons, all in the pack's palette. Every screen draws
+// its pictures with these so that the menus, overlays and HUD share one look. Coordinates are
+// picture pixels, origin top left.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "content/Canvas.h"
 #include "content/Palette.h"
+#include "content/layout/LayoutBuilder.h"
 
 namespace content {
 
@@ -43,18 +46,26 @@ constexpr ButtonStyle kTeal{palette::kTeal, palette::kWhite};
 constexpr ButtonStyle kSlate{palette::kSlate, palette::kWhite};
 }  // namespace styles
 
-// The normal and pressed pictures of a button.
-struct ButtonFiles {
-    std::string normal;
-    std::string pressed;
-};
-
 // A rounded button with a word on it. The pressed picture is darker and sits lower, so a tap
 // shows.
 Canvas wordButton(const std::string& word, int width, int height, ButtonStyle style, bool pressed);
-// Writes both pictures of a word button as "<name>.png" and "<name>_on.png".
-ButtonFiles addWordButton(LayoutPictures& pictures, const std::string& name,
-                          const std::string& word, int width, int height, ButtonStyle style);
+
+// A word button of a menu: the name of its pictures, its word, the callback it calls and where
+// it stands.
+struct WordButton {
+    std::string name;
+    std::string word;
+    std::string callback;
+    eng::Vec2 at;
+    ButtonStyle style;
+};
+// Writes the button's pictures as "<name>.png" and "<name>_on.png", width x height, and adds the
+// button to the menu.
+void addWordItem(LayoutNode& menu, LayoutPictures& pictures, const WordButton& button, int width,
+                 int height);
+// The same for each button in turn, all of one size.
+void addWordItems(LayoutNode& menu, LayoutPictures& pictures,
+                  const std::vector<WordButton>& buttons, int width, int height);
 
 // Rounded rectangles, filled and outlined (the outline inside the edge). Edges are snapped to
 // whole pixels; the straight parts are filled directly and only the corners are sampled, which

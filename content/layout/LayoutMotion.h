@@ -14,6 +14,9 @@ namespace layout {
 // Straight pieces an eased move is cut into: enough that the slow-down reads as a curve.
 constexpr int kEaseSegments = 4;
 
+// One screen up: nodes slid from this offset come down from off the screen's top.
+constexpr eng::Vec2 kScreenAbove{0, eng::kDesignHeight};
+
 // Moves from `from` to `to` between t0 and t1, slowing down as it arrives.
 void easeMove(LayoutNode& node, const std::string& timeline, eng::Vec2 from, eng::Vec2 to, float t0,
               float t1);

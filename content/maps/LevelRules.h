@@ -5,12 +5,14 @@
 
 #include <string>
 
+#include "engine/base/Types.h"
+
 namespace content::maps {
 
 constexpr int kTutorialLevel = -2;
 constexpr int kLastLevel = 60;
-constexpr int kScreenWidth = 800;
-constexpr int kScreenHeight = 480;
+constexpr int kScreenWidth = static_cast<int>(eng::kDesignWidth);
+constexpr int kScreenHeight = static_cast<int>(eng::kDesignHeight);
 constexpr int kTileSize = 32;
 constexpr int kStandardGround = 96;  // ground top near every start, entry and exit
 constexpr int kMonsterKinds = 18;

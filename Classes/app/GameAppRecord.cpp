@@ -124,7 +124,7 @@ enum class Key {
 
 // What the full save and the full load do with an entry.
 enum class Full {
-    kBoth,
+    kBoth,            // saved and read back
     kFirstLoaded,     // every element saved, only the first read back
     kIdentifierCopy,  // saved; the load writes it from the installation identifier instead
     kLoadedOnly,      // read by the full load; saved only by its own operation

@@ -1,5 +1,5 @@
-// A full save as the game does it on exit: every value is stored and flushed on its own, so
-// about 800 keys mean 800 atomic replacements of a file that holds them all.
+// The store's flush cost: 800 values each stored and flushed on its own mean 800 atomic
+// replacements of a file that holds them all (what the game's save groups avoid).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 

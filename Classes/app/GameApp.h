@@ -1,6 +1,7 @@
 // The application object. It has no instance data: the player's progress record lives in its
 // class statics, readable and writable from every screen, and each group of fields is written to
-// the settings file by the matching save operation (one flush per value).
+// the settings file by the matching save operation as one step: its values are set, then flushed
+// once, atomically, before it returns.
 //
 // Sources: the record operations are in GameAppRecord.cpp and the weapon-table operations in
 // GameAppWeapons.cpp, leaving GameApp.cpp to the launch, lifecycle, scene and audio operations.

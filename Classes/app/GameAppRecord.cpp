@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
@@ -74,12 +75,189 @@ constexpr int kPrizeTableSize = 36;
 constexpr int kNoWeapon = -1;
 constexpr int kRedrawPrizes = -1;
 
-void saveArray(const char* key, int* array, int count) {
-    for (int i = 0; i < count; ++i) common::SaveData(key, array, i);
+// The record's keys in their stored order, which the full save and the full load follow. Each
+// names its entry of the key table.
+enum class Key {
+    Money,
+    Medal,
+    Grenades,
+    Voice,
+    Healbox,
+    Guide,
+    LevelOpen,
+    LevelStar,
+    Bullets,
+    WeaponLevel,
+    WeaponOwn,
+    WeaponUse,
+    Achieve,
+    AchieveNum,
+    SkillEnergy,
+    DateYear,
+    DateMonth,
+    DateDay,
+    PrizeSave,
+    PrizeFree,
+    PrizeDayNum,
+    LevelPerfect,
+    LevelUnfire,
+    LevelKey,
+    Kills,
+    ImeiCopy,
+    HelpMark,
+    HeroType,
+    Hero2,
+    Hero3,
+    Hero3Parts,
+    LevelHero2,
+    LevelHero3,
+    Sell2,
+    Share,
+    SaleNum,
+    SaleTimes,
+    SaleDay,
+    SaleHour,
+    ShopOnSell,
+    Count,
+};
+
+// What the full save and the full load do with an entry.
+enum class Full {
+    kBoth,            // saved and read back
+    kFirstLoaded,     // every element saved, only the first read back
+    kIdentifierCopy,  // saved; the load writes it from the installation identifier instead
+    kLoadedOnly,      // read by the full load; saved only by its own operation
+    kApart,           // saved and loaded only by its own operations
+};
+
+// A count of 1 is a plain key; an array stores each element under the key followed by its index.
+struct KeyEntry {
+    Key id;
+    const char* key;
+    int* field;
+    int count;
+    Full full;
+};
+
+using G = GameApp;
+
+constexpr KeyEntry kRecordKeys[] = {
+    {Key::Money, "a", &G::s_Money, 1, Full::kBoth},
+    {Key::Medal, "b", &G::s_Medal, 1, Full::kBoth},
+    {Key::Grenades, "c", &G::s_GrenadeNum, 1, Full::kBoth},
+    {Key::Voice, "d", &G::s_VoiceOpen, 1, Full::kBoth},
+    {Key::Healbox, "e", &G::s_Healbox, 1, Full::kBoth},
+    // Loaded on its own at launch.
+    {Key::Guide, "f", &G::s_FirstLogin, 1, Full::kApart},
+    {Key::LevelOpen, "g", G::s_LevelOpen, G::kLevelCount, Full::kBoth},
+    {Key::LevelStar, "h", G::s_LevelStar, G::kLevelCount, Full::kBoth},
+    {Key::Bullets, "i", G::s_BulletNum, G::kWeaponCount, Full::kBoth},
+    {Key::WeaponLevel, "j", G::s_WeaponLevel, G::kWeaponCount, Full::kBoth},
+    {Key::WeaponOwn, "k", G::s_WeaponOwn, G::kWeaponCount, Full::kBoth},
+    {Key::WeaponUse, "l", G::s_WeaponUse, G::kWeaponSlots, Full::kBoth},
+    {Key::Achieve, "m", G::s_Achieve, G::kAchieveSlots, Full::kBoth},
+    {Key::AchieveNum, "n", G::s_AchieveNum, G::kAchieveSlots, Full::kBoth},
+    // The melee slot's counter starts every run at 0.
+    {Key::SkillEnergy, "o", G::s_SkillEnergy, G::kSkillValues, Full::kFirstLoaded},
+    {Key::DateYear, "p", &G::s_DateYear, 1, Full::kBoth},
+    {Key::DateMonth, "q", &G::s_DateMonth, 1, Full::kBoth},
+    {Key::DateDay, "r", &G::s_DateDay, 1, Full::kBoth},
+    {Key::PrizeSave, "s", G::s_PrizeSave, G::kPrizeSlots, Full::kBoth},
+    {Key::PrizeFree, "t", &G::s_PrizeFree, 1, Full::kBoth},
+    {Key::PrizeDayNum, "u", &G::s_PrizeDayNum, 1, Full::kBoth},
+    {Key::LevelPerfect, "v", G::s_LevelPerfect, G::kLevelCount, Full::kBoth},
+    {Key::LevelUnfire, "w", G::s_LevelUnfire, G::kLevelCount, Full::kBoth},
+    {Key::LevelKey, "x", G::s_LevelKey, G::kLevelCount, Full::kBoth},
+    {Key::Kills, "z", &G::s_KillMonster, 1, Full::kBoth},
+    {Key::ImeiCopy, "aa", &G::s_imei, 1, Full::kIdentifierCopy},
+    {Key::HelpMark, "_f", &G::s_HelpMark, 1, Full::kLoadedOnly},
+    {Key::HeroType, "_g", &G::s_HeroType, 1, Full::kBoth},
+    {Key::Hero2, "ba", &G::s_Hero2, 1, Full::kBoth},
+    {Key::Hero3, "bb", &G::s_Hero3, 1, Full::kBoth},
+    {Key::Hero3Parts, "bc", G::s_Hero3Array, G::kHero3Parts, Full::kBoth},
+    {Key::LevelHero2, "bd", G::s_LevelHero2, G::kLevelCount, Full::kBoth},
+    {Key::LevelHero3, "be", G::s_LevelHero3, G::kLevelCount, Full::kBoth},
+    {Key::Sell2, "_s2", &G::m_Sell2, 1, Full::kBoth},
+    {Key::Share, "_s3", &G::m_Share, 1, Full::kLoadedOnly},
+    {Key::SaleNum, "_a", &G::s_OnSaleNum, 1, Full::kApart},
+    {Key::SaleTimes, "_b", &G::s_OnSaleTimes, 1, Full::kApart},
+    {Key::SaleDay, "_c", &G::s_OnSaleDay, 1, Full::kApart},
+    {Key::SaleHour, "_d", &G::s_OnSaleHour, 1, Full::kApart},
+    {Key::ShopOnSell, "y", G::s_ShopOnSell, G::kSaleValues, Full::kApart},
+};
+static_assert(std::size(kRecordKeys) == static_cast<size_t>(Key::Count),
+              "one table entry for each record key");
+
+constexpr bool listedInKeyOrder() {
+    for (size_t i = 0; i < std::size(kRecordKeys); ++i) {
+        if (static_cast<size_t>(kRecordKeys[i].id) != i) return false;
+    }
+    return true;
+}
+static_assert(listedInKeyOrder(), "the table is indexed by Key");
+
+// The key lists of the group saves, each in its stored order.
+// Coins, medals, grenades, the sound switch and heal boxes.
+constexpr Key kStatusValues[] = {Key::Money, Key::Medal, Key::Grenades, Key::Voice, Key::Healbox};
+constexpr Key kLevelMarks[] = {Key::LevelStar, Key::LevelPerfect, Key::LevelUnfire,
+                               Key::LevelKey,  Key::LevelHero2,   Key::LevelHero3};
+constexpr Key kWeaponUpgrade[] = {Key::WeaponLevel, Key::WeaponOwn};
+constexpr Key kWeaponArrays[] = {Key::Bullets, Key::WeaponLevel, Key::WeaponOwn};
+constexpr Key kAchievementValues[] = {Key::Achieve, Key::AchieveNum};
+constexpr Key kDailyPrize[] = {Key::DateYear,  Key::DateMonth, Key::DateDay,
+                               Key::PrizeSave, Key::PrizeFree, Key::PrizeDayNum};
+constexpr Key kSale[] = {Key::SaleNum, Key::SaleTimes, Key::SaleDay, Key::SaleHour,
+                         Key::ShopOnSell};
+// The melee weapon's and the gun's slots; the third slot is kept by the full save alone.
+constexpr int kArmedSlots = 2;
+
+const KeyEntry& entryOf(Key id) {
+    return kRecordKeys[static_cast<size_t>(id)];
 }
 
-void loadArray(const char* key, int* array, int count) {
-    for (int i = 0; i < count; ++i) common::LoadData(key, array[i], i);
+bool isScalar(const KeyEntry& entry) {
+    return entry.count == 1;
+}
+
+bool inFullSave(const KeyEntry& entry) {
+    return entry.full == Full::kBoth || entry.full == Full::kFirstLoaded ||
+           entry.full == Full::kIdentifierCopy;
+}
+
+// How many of the entry's elements the full load reads.
+int readByFullLoad(const KeyEntry& entry) {
+    if (entry.full == Full::kBoth || entry.full == Full::kLoadedOnly) return entry.count;
+    return entry.full == Full::kFirstLoaded ? 1 : 0;
+}
+
+void saveEntry(const KeyEntry& entry) {
+    if (isScalar(entry)) {
+        common::SaveData(entry.key, *entry.field);
+        return;
+    }
+    for (int i = 0; i < entry.count; ++i) common::SaveData(entry.key, entry.field, i);
+}
+
+// The first `count` elements, or the scalar itself.
+void loadEntry(const KeyEntry& entry, int count) {
+    if (isScalar(entry)) {
+        if (count > 0) common::LoadData(entry.key, *entry.field);
+        return;
+    }
+    for (int i = 0; i < count; ++i) common::LoadData(entry.key, entry.field[i], i);
+}
+
+void save(Key id) {
+    saveEntry(entryOf(id));
+}
+
+void saveElement(Key id, int index) {
+    const KeyEntry& entry = entryOf(id);
+    common::SaveData(entry.key, entry.field, index);
+}
+
+void load(Key id) {
+    loadEntry(entryOf(id), entryOf(id).count);
 }
 
 bool inRange(int value, int low, int high) {
@@ -97,14 +275,17 @@ bool checkIndex(const char* operation, int index, int count) {
     return false;
 }
 
-void saveWeaponLevelAndOwn(int weapon) {
-    common::SaveData("j", GameApp::s_WeaponLevel, weapon);
-    common::SaveData("k", GameApp::s_WeaponOwn, weapon);
+void saveWeaponUpgrade(int weapon) {
+    for (Key id : kWeaponUpgrade) saveElement(id, weapon);
+}
+
+void saveArmedSlots() {
+    for (int slot = 0; slot < kArmedSlots; ++slot) saveElement(Key::WeaponUse, slot);
 }
 
 void saveEquippedWeapon(int slot) {
     const int weapon = GameApp::s_WeaponUse[slot];
-    if (checkIndex("SaveStatus", weapon, GameApp::kWeaponCount)) saveWeaponLevelAndOwn(weapon);
+    if (checkIndex("SaveStatus", weapon, GameApp::kWeaponCount)) saveWeaponUpgrade(weapon);
 }
 
 void repair(const char* what, int& field, int low, int high, int replacement) {
@@ -156,6 +337,7 @@ std::optional<int> parseInstallId(const std::string& text) {
 }
 
 void firstRunSetUp() {
+    common::SaveGroup group;
     GameApp::SaveInit();
     GameApp::LoadImei();
     saveDefaultName();
@@ -164,202 +346,133 @@ void firstRunSetUp() {
 }  // namespace
 
 void GameApp::SaveMoney() {
-    common::SaveData("a", s_Money);
+    save(Key::Money);
 }
 
 void GameApp::SaveMedal() {
-    common::SaveData("b", s_Medal);
+    save(Key::Medal);
 }
 
 void GameApp::SaveGuide() {
-    common::SaveData("f", s_FirstLogin);
+    save(Key::Guide);
 }
 
 void GameApp::SaveGetPrize() {
-    common::SaveData("t", s_PrizeFree);
+    save(Key::PrizeFree);
 }
 
 void GameApp::SavaHeroType() {
-    common::SaveData("_g", s_HeroType);
+    save(Key::HeroType);
 }
 
 void GameApp::SaveHelpMark() {
-    common::SaveData("_f", s_HelpMark);
+    save(Key::HelpMark);
 }
 
 void GameApp::SaveShare() {
-    common::SaveData("_s3", m_Share);
+    save(Key::Share);
 }
 
 void GameApp::SaveStatus() {
-    common::SaveData("a", s_Money);
-    common::SaveData("b", s_Medal);
-    common::SaveData("c", s_GrenadeNum);
-    common::SaveData("d", s_VoiceOpen);
-    common::SaveData("e", s_Healbox);
-    common::SaveData("o", s_SkillEnergy, 0);
-    common::SaveData("l", s_WeaponUse, 0);
-    common::SaveData("l", s_WeaponUse, 1);
-    saveEquippedWeapon(0);
-    saveEquippedWeapon(1);
-    saveArray("i", s_BulletNum, kWeaponCount);
-    common::SaveData("z", s_KillMonster);
-    common::SaveData("ba", s_Hero2);
+    common::SaveGroup group;
+    for (Key id : kStatusValues) save(id);
+    saveElement(Key::SkillEnergy, 0);
+    saveArmedSlots();
+    for (int slot = 0; slot < kArmedSlots; ++slot) saveEquippedWeapon(slot);
+    save(Key::Bullets);
+    save(Key::Kills);
+    save(Key::Hero2);
     SaveBody();
-    common::SaveData("_s2", m_Sell2);
+    save(Key::Sell2);
 }
 
 void GameApp::SaveBody() {
-    common::SaveData("bb", s_Hero3);
-    saveArray("bc", s_Hero3Array, kHero3Parts);
+    common::SaveGroup group;
+    save(Key::Hero3);
+    save(Key::Hero3Parts);
 }
 
 void GameApp::SaveLevel(int level) {
     // Special levels (49-60) and the tutorial have no entry in the per-level arrays.
     if (!isLevel(level)) return;
-    common::SaveData("g", s_LevelOpen, level);
-    if (isLevel(level + 1)) common::SaveData("g", s_LevelOpen, level + 1);
-    common::SaveData("h", s_LevelStar, level);
-    common::SaveData("v", s_LevelPerfect, level);
-    common::SaveData("w", s_LevelUnfire, level);
-    common::SaveData("x", s_LevelKey, level);
-    common::SaveData("bd", s_LevelHero2, level);
-    common::SaveData("be", s_LevelHero3, level);
+    common::SaveGroup group;
+    saveElement(Key::LevelOpen, level);
+    if (isLevel(level + 1)) saveElement(Key::LevelOpen, level + 1);
+    for (Key id : kLevelMarks) saveElement(id, level);
 }
 
 void GameApp::SaveAchievement() {
-    saveArray("n", s_AchieveNum, kAchieveSlots);
+    common::SaveGroup group;
+    save(Key::AchieveNum);
 }
 
 void GameApp::SaveAchievement(int index) {
     if (!checkIndex("SaveAchievement", index, kAchieveSlots)) return;
-    common::SaveData("m", s_Achieve, index);
-    common::SaveData("n", s_AchieveNum, index);
+    common::SaveGroup group;
+    for (Key id : kAchievementValues) saveElement(id, index);
     SaveMedal();
 }
 
 void GameApp::SaveWeapon() {
-    saveArray("i", s_BulletNum, kWeaponCount);
-    saveArray("j", s_WeaponLevel, kWeaponCount);
-    saveArray("k", s_WeaponOwn, kWeaponCount);
+    common::SaveGroup group;
+    for (Key id : kWeaponArrays) save(id);
 }
 
 void GameApp::SaveWeapon(int weapon) {
     if (!checkIndex("SaveWeapon", weapon, kWeaponCount)) return;
-    saveWeaponLevelAndOwn(weapon);
+    common::SaveGroup group;
+    saveWeaponUpgrade(weapon);
     SaveMoney();
 }
 
 void GameApp::SaveBullet(int weapon) {
     if (!checkIndex("SaveBullet", weapon, kWeaponCount)) return;
-    common::SaveData("i", s_BulletNum, weapon);
+    common::SaveGroup group;
+    saveElement(Key::Bullets, weapon);
     SaveMoney();
 }
 
 void GameApp::SaveEveryDayItem() {
-    common::SaveData("p", s_DateYear);
-    common::SaveData("q", s_DateMonth);
-    common::SaveData("r", s_DateDay);
-    saveArray("s", s_PrizeSave, kPrizeSlots);
-    common::SaveData("t", s_PrizeFree);
-    common::SaveData("u", s_PrizeDayNum);
+    common::SaveGroup group;
+    for (Key id : kDailyPrize) save(id);
 }
 
 void GameApp::SaveOnSale() {
-    common::SaveData("_a", s_OnSaleNum);
-    common::SaveData("_b", s_OnSaleTimes);
-    common::SaveData("_c", s_OnSaleDay);
-    common::SaveData("_d", s_OnSaleHour);
-    saveArray("y", s_ShopOnSell, kSaleValues);
+    common::SaveGroup group;
+    for (Key id : kSale) save(id);
 }
 
 void GameApp::LoadOnSale() {
-    common::LoadData("_a", s_OnSaleNum);
-    common::LoadData("_b", s_OnSaleTimes);
-    common::LoadData("_c", s_OnSaleDay);
-    common::LoadData("_d", s_OnSaleHour);
-    loadArray("y", s_ShopOnSell, kSaleValues);
+    for (Key id : kSale) load(id);
     // The sale entry indexes the shop catalogue; 0 makes the shop choose one anew.
     repair("shop sale entry", s_ShopOnSell[0], 0, kWeaponCount - 1, 0);
 }
 
 void GameApp::SaveInit() {
-    common::SaveData("l", s_WeaponUse, 0);
-    common::SaveData("l", s_WeaponUse, 1);
+    common::SaveGroup group;
+    saveArmedSlots();
     SaveStatus();
     SaveLevel(0);
 }
 
 void GameApp::SaveAll() {
-    common::SaveData("a", s_Money);
-    common::SaveData("b", s_Medal);
-    common::SaveData("c", s_GrenadeNum);
-    common::SaveData("d", s_VoiceOpen);
-    common::SaveData("e", s_Healbox);
-    saveArray("g", s_LevelOpen, kLevelCount);
-    saveArray("h", s_LevelStar, kLevelCount);
-    saveArray("i", s_BulletNum, kWeaponCount);
-    saveArray("j", s_WeaponLevel, kWeaponCount);
-    saveArray("k", s_WeaponOwn, kWeaponCount);
-    saveArray("l", s_WeaponUse, kWeaponSlots);
-    saveArray("m", s_Achieve, kAchieveSlots);
-    saveArray("n", s_AchieveNum, kAchieveSlots);
-    saveArray("o", s_SkillEnergy, kSkillValues);
-    common::SaveData("p", s_DateYear);
-    common::SaveData("q", s_DateMonth);
-    common::SaveData("r", s_DateDay);
-    saveArray("s", s_PrizeSave, kPrizeSlots);
-    common::SaveData("t", s_PrizeFree);
-    common::SaveData("u", s_PrizeDayNum);
-    saveArray("v", s_LevelPerfect, kLevelCount);
-    saveArray("w", s_LevelUnfire, kLevelCount);
-    saveArray("x", s_LevelKey, kLevelCount);
-    common::SaveData("z", s_KillMonster);
-    common::SaveData("aa", s_imei);
-    common::SaveData("_g", s_HeroType);
-    common::SaveData("ba", s_Hero2);
-    SaveBody();
-    saveArray("bd", s_LevelHero2, kLevelCount);
-    saveArray("be", s_LevelHero3, kLevelCount);
-    common::SaveData("_s2", m_Sell2);
+    common::SaveGroup group;
+    for (const KeyEntry& entry : kRecordKeys) {
+        if (inFullSave(entry)) saveEntry(entry);
+    }
 }
 
 void GameApp::LoadAll() {
-    common::LoadData("a", s_Money);
-    common::LoadData("b", s_Medal);
-    common::LoadData("c", s_GrenadeNum);
-    common::LoadData("d", s_VoiceOpen);
-    common::LoadData("e", s_Healbox);
-    loadArray("g", s_LevelOpen, kLevelCount);
-    loadArray("h", s_LevelStar, kLevelCount);
-    loadArray("i", s_BulletNum, kWeaponCount);
-    loadArray("j", s_WeaponLevel, kWeaponCount);
-    loadArray("k", s_WeaponOwn, kWeaponCount);
-    loadArray("l", s_WeaponUse, kWeaponSlots);
-    loadArray("m", s_Achieve, kAchieveSlots);
-    loadArray("n", s_AchieveNum, kAchieveSlots);
-    common::LoadData("o", s_SkillEnergy[0], 0);
-    common::LoadData("p", s_DateYear);
-    common::LoadData("q", s_DateMonth);
-    common::LoadData("r", s_DateDay);
-    loadArray("s", s_PrizeSave, kPrizeSlots);
-    common::LoadData("t", s_PrizeFree);
-    common::LoadData("u", s_PrizeDayNum);
-    loadArray("v", s_LevelPerfect, kLevelCount);
-    loadArray("w", s_LevelUnfire, kLevelCount);
-    loadArray("x", s_LevelKey, kLevelCount);
-    common::LoadData("z", s_KillMonster);
-    LoadImei();
-    common::SaveData("aa", s_imei);
-    common::LoadData("_f", s_HelpMark);
-    common::LoadData("_g", s_HeroType);
-    common::LoadData("ba", s_Hero2);
-    common::LoadData("bb", s_Hero3);
-    loadArray("bc", s_Hero3Array, kHero3Parts);
-    loadArray("bd", s_LevelHero2, kLevelCount);
-    loadArray("be", s_LevelHero3, kLevelCount);
-    common::LoadData("_s2", m_Sell2);
-    common::LoadData("_s3", m_Share);
+    // A new installation identifier and the copy are written together.
+    common::SaveGroup group;
+    for (const KeyEntry& entry : kRecordKeys) {
+        if (entry.full == Full::kIdentifierCopy) {
+            LoadImei();
+            saveEntry(entry);
+        } else {
+            loadEntry(entry, readByFullLoad(entry));
+        }
+    }
     repairIndexFields();
 }
 

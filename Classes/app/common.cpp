@@ -28,6 +28,21 @@ SaveObserver& saveObserver() {
     return s_observer;
 }
 
+// The open save groups, and whether they stored a value that is not flushed yet.
+struct GroupState {
+    int depth = 0;
+    bool pending = false;
+};
+
+GroupState& groupState() {
+    static GroupState s_group;
+    return s_group;
+}
+
+bool inSaveGroup() {
+    return groupState().depth > 0;
+}
+
 std::string indexedKey(const char* key, int index) {
     return key + std::to_string(index);
 }
@@ -35,7 +50,11 @@ std::string indexedKey(const char* key, int index) {
 void store(const std::string& key, const std::string& value) {
     eng::Settings& settings = eng::Settings::instance();
     settings.setString(key, value);
-    settings.flush();
+    if (inSaveGroup()) {
+        groupState().pending = true;
+    } else {
+        settings.flush();
+    }
     if (saveObserver()) saveObserver()(key, value);
 }
 
@@ -86,6 +105,17 @@ void SaveData(const char* key, const char* text, int index) {
 }
 
 void SaveUpdate() {
+    eng::Settings::instance().flush();
+}
+
+SaveGroup::SaveGroup() {
+    ++groupState().depth;
+}
+
+SaveGroup::~SaveGroup() {
+    GroupState& group = groupState();
+    if (--group.depth > 0 || !group.pending) return;
+    group.pending = false;
     eng::Settings::instance().flush();
 }
 

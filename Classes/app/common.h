@@ -4,7 +4,8 @@
 // Every value is stored as text under a short key; integers as their decimal text, and an
 // element of an integer array under the array's base key followed by the decimal index
 // ("g" + 12 -> "g12"). Each save is flushed at once, so a value is on storage as soon as its save
-// returns. A key never written reads as "" and as the integer 0.
+// returns; saves made during a SaveGroup are flushed together when it ends. A key never written
+// reads as "" and as the integer 0.
 #pragma once
 
 #include <functional>
@@ -18,6 +19,17 @@ void SaveData(const char* key, int* array, int index);
 void SaveData(const char* key, int value, int index);
 void SaveData(const char* key, const char* text, int index);
 void SaveUpdate();
+
+// Makes the saves made during its life one step: they only set their values, and the end of the
+// outermost group flushes them all at once, atomically (or logs why it could not). Nested groups
+// join the outer one; a group that saved nothing writes nothing.
+class SaveGroup {
+public:
+    SaveGroup();
+    ~SaveGroup();
+    SaveGroup(const SaveGroup&) = delete;
+    SaveGroup& operator=(const SaveGroup&) = delete;
+};
 
 // Integers read by atoi's rules (leading blanks and sign, up to the first non-digit); an absent
 // key, text without digits, and a number beyond the int range all read as 0.

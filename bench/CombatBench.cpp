@@ -1,7 +1,7 @@
 // One frame of a crowded fight on level 0 of the content pack (the frame loop, the actions and
-// the armature animations; no drawing): about 60 live monsters, 200 shots in flight and 100
-// items on the ground, kept topped up while the hero fights by itself. The frame budget at 70
-// frames per second is 14.3 ms.
+// the armature animations; no drawing): the argument's number of live monsters (60 or 120), ten
+// shots in flight for every three monsters (200 or 400) and 100 items on the ground, kept topped
+// up while the hero fights by itself. The frame budget at 70 frames per second is 14.3 ms.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr size_t kMonsters = 60;
-constexpr size_t kAttacks = 200;
 constexpr size_t kItems = 100;
 constexpr int kSoldier = 0;
 constexpr int kCoinBag = 3;  // CreateItem's "what" for a coin bag
@@ -50,17 +48,27 @@ void AddItem(CGameControler* game) {
     game->CreateItem(x, y, kCoinBag, 5);
 }
 
-void TopUp(CGameControler* game) {
+struct Crowd {
+    size_t monsters;
+    size_t attacks;
+};
+
+Crowd CrowdOf(int64_t monsters) {
+    return {size_t(monsters), size_t(monsters) * 10 / 3};
+}
+
+void TopUp(CGameControler* game, const Crowd& crowd) {
     size_t pending = game->GetFront()->GetMonsterObjects().size();
-    while (game->m_vecMonster.size() + pending < kMonsters) {
+    while (game->m_vecMonster.size() + pending < crowd.monsters) {
         AddSpawn(game);
         ++pending;
     }
-    while (game->m_vecAttack.size() < kAttacks) AddShot(game);
+    while (game->m_vecAttack.size() < crowd.attacks) AddShot(game);
     while (game->m_vecItem.size() < kItems) AddItem(game);
 }
 
 void BM_TimerCrowdedFight(benchmark::State& state) {
+    const Crowd crowd = CrowdOf(state.range(0));
     GameApp::s_WeaponUse[0] = 2;
     GameApp::s_WeaponUse[1] = 3;
     GameApp::s_BulletNum[3] = 999;
@@ -73,13 +81,13 @@ void BM_TimerCrowdedFight(benchmark::State& state) {
     game->m_fHeroX = 1400.f;  // the flat ground between the pit and the hill
     game->m_fHeroScreenX = 400.f;
     for (int i = 0; i < 120; ++i) {
-        TopUp(game);
+        TopUp(game, crowd);
         eng::Director::instance().mainLoop(eng::kFrameInterval);
     }
 
     size_t monsters = 0, attacks = 0, items = 0, frames = 0;
     for (auto _ : state) {
-        TopUp(game);
+        TopUp(game, crowd);
         eng::Director::instance().mainLoop(eng::kFrameInterval);
         monsters += game->m_vecMonster.size();
         attacks += game->m_vecAttack.size();
@@ -92,6 +100,6 @@ void BM_TimerCrowdedFight(benchmark::State& state) {
     state.counters["items"] = double(items) / double(frames);
     state.counters["kills"] = game->m_iKillCount;
 }
-BENCHMARK(BM_TimerCrowdedFight)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TimerCrowdedFight)->Arg(60)->Arg(120)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

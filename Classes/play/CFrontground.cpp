@@ -101,9 +101,19 @@ const eng::ValueVector& CFrontground::GetSpawnArray() const {
 void CFrontground::GetMapInfo() {
     m_pCrashRect = m_pTileMap->getObjectGroup(kGroupRects);
     m_pCrashTria = m_pTileMap->getObjectGroup(kGroupSlopes);
+    ReadCrashShapes();
     ArrangeLayers();
     ReadMapObjects();
     ReadMonsterObjects();
+}
+
+void CFrontground::ReadCrashShapes() {
+    m_CrashRects.clear();
+    m_CrashSlopes.clear();
+    for (const eng::Value& rect : GetCrashRectArray())
+        m_CrashRects.push_back(ReadCrashRect(rect.asValueMap()));
+    for (const eng::Value& slope : GetCrashTriaArray())
+        m_CrashSlopes.push_back(ReadCrashSlope(slope.asValueMap()));
 }
 
 void CFrontground::ArrangeLayers() {

@@ -11,6 +11,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/TileMap.h"
 #include "play/MapObject.h"
+#include "play/MapShapes.h"
 #include "play/MonsterObject.h"
 
 class CFrontground : public eng::Layer {
@@ -28,6 +29,9 @@ public:
     // Dictionaries with "x", "y", "width", "height" (and "poid" for slopes).
     const eng::ValueVector& GetCrashRectArray() const;
     const eng::ValueVector& GetCrashTriaArray() const;
+    // The same rectangles and slopes as plain shapes, in the same order.
+    const std::vector<CrashRect>& GetCrashRects() const { return m_CrashRects; }
+    const std::vector<CrashSlope>& GetCrashSlopes() const { return m_CrashSlopes; }
     // The monster spawns of the map as it gives them ("id", "x", "y", "wave", "num" ...).
     const eng::ValueVector& GetSpawnArray() const;
     MapObject* GetMapObjects() { return m_MapObjects.data(); }
@@ -39,6 +43,7 @@ private:
     void init();
     // A missing or unreadable map becomes an empty one, so the level runs on without ground.
     static eng::TileMap* LoadMap(const std::string& path);
+    void ReadCrashShapes();
     void ArrangeLayers();
     void ReadMapObjects();
     void ReadMapObject(const eng::ValueMap& properties, MapObject& object) const;
@@ -50,6 +55,8 @@ private:
     eng::TileMap* m_pTileMap = nullptr;  // a child
     eng::RefPtr<eng::TileMapObjectGroup> m_pCrashRect;
     eng::RefPtr<eng::TileMapObjectGroup> m_pCrashTria;
+    std::vector<CrashRect> m_CrashRects;
+    std::vector<CrashSlope> m_CrashSlopes;
     std::vector<MapObject> m_MapObjects;
     std::vector<MonsterObject> m_MonsterObjects;
 };

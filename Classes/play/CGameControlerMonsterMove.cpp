@@ -24,18 +24,16 @@ constexpr float kKeepY = 600.f;
 }  // namespace
 
 bool CGameControler::MonsterMoveCheck1(float x, float& y) {
-    for (const eng::Value& value : m_pFront->GetCrashRectArray()) {
-        const eng::ValueMap& rect = value.asValueMap();
-        float top = MapFloat(rect, "y") + MapFloat(rect, "height");
+    for (const CrashRect& rect : m_pFront->GetCrashRects()) {
+        float top = rect.y + rect.height;
         if (SpanHolds(rect, x) && std::fabs(top - y) <= kGroundReach) {
             y = top + kStandLift;
             return true;
         }
     }
-    for (const eng::Value& value : m_pFront->GetCrashTriaArray()) {
-        const eng::ValueMap& slope = value.asValueMap();
+    for (const CrashSlope& slope : m_pFront->GetCrashSlopes()) {
         if (!SpanHolds(slope, x)) continue;
-        float surface = MapFloat(slope, "y") + SlopeRise(slope, x);
+        float surface = slope.y + SlopeRise(slope, x);
         if (std::fabs(surface - y) <= kSlopeReach) {
             y = surface;
             return true;
@@ -45,25 +43,22 @@ bool CGameControler::MonsterMoveCheck1(float x, float& y) {
 }
 
 bool CGameControler::MonsterMoveCheck2(float x, float y) {
-    for (const eng::Value& value : m_pFront->GetCrashRectArray()) {
-        const eng::ValueMap& rect = value.asValueMap();
-        float bottom = MapFloat(rect, "y");
-        if (SpanHolds(rect, x) && bottom <= y + kBodyProbe &&
-            y <= bottom + MapFloat(rect, "height"))
+    for (const CrashRect& rect : m_pFront->GetCrashRects()) {
+        float bottom = rect.y;
+        if (SpanHolds(rect, x) && bottom <= y + kBodyProbe && y <= bottom + rect.height)
             return true;
     }
-    for (const eng::Value& value : m_pFront->GetCrashTriaArray())
-        if (SpanHolds(value.asValueMap(), x)) return true;
+    for (const CrashSlope& slope : m_pFront->GetCrashSlopes())
+        if (SpanHolds(slope, x)) return true;
     return false;
 }
 
 bool CGameControler::WallAhead(float x, float y) const {
     // A block rising more than a step above the feet and reaching down to the body stops the
     // walk, even where the ground under it goes on.
-    for (const eng::Value& value : m_pFront->GetCrashRectArray()) {
-        const eng::ValueMap& rect = value.asValueMap();
-        float bottom = MapFloat(rect, "y");
-        float top = bottom + MapFloat(rect, "height");
+    for (const CrashRect& rect : m_pFront->GetCrashRects()) {
+        float bottom = rect.y;
+        float top = bottom + rect.height;
         if (SpanHolds(rect, x) && top > y + kGroundReach && bottom < y + kBodyProbe) return true;
     }
     return false;
@@ -115,9 +110,8 @@ bool CGameControler::SetVisible(eng::Node* armature, float x, float y) {
 
 float CGameControler::GroundTopAt(float x) const {
     float ground = 0.f;
-    for (const eng::Value& value : m_pFront->GetCrashRectArray()) {
-        const eng::ValueMap& rect = value.asValueMap();
-        float top = MapFloat(rect, "y") + MapFloat(rect, "height");
+    for (const CrashRect& rect : m_pFront->GetCrashRects()) {
+        float top = rect.y + rect.height;
         if (SpanHolds(rect, x) && top <= eng::kDesignHeight && top + kStandLift > ground)
             ground = top + kStandLift;
     }

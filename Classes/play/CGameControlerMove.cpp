@@ -85,16 +85,14 @@ bool CGameControler::CheckInWall(float x, float y, float halfWidth, float height
         }
         return false;
     }
-    for (const eng::Value& value : m_pFront->GetCrashRectArray()) {
-        const eng::ValueMap& rect = value.asValueMap();
-        if (SpanOverlaps(rect, x, halfWidth) && AboveHead(MapFloat(rect, "y")) &&
-            RectInRect(y, height, MapFloat(rect, "y"), MapFloat(rect, "height")))
+    for (const CrashRect& rect : m_pFront->GetCrashRects()) {
+        if (SpanOverlaps(rect, x, halfWidth) && AboveHead(rect.y) &&
+            RectInRect(y, height, rect.y, rect.height))
             return true;
     }
-    for (const eng::Value& value : m_pFront->GetCrashTriaArray()) {
-        const eng::ValueMap& slope = value.asValueMap();
-        if (SpanOverlaps(slope, x, halfWidth) && AboveHead(MapFloat(slope, "y")) &&
-            RectInRect(y - MapFloat(slope, "y"), height, 0.f, SlopeRise(slope, x)))
+    for (const CrashSlope& slope : m_pFront->GetCrashSlopes()) {
+        if (SpanOverlaps(slope, x, halfWidth) && AboveHead(slope.y) &&
+            RectInRect(y - slope.y, height, 0.f, SlopeRise(slope, x)))
             return true;
     }
     return false;
@@ -114,11 +112,10 @@ bool CGameControler::CheckCrash(float x, float& y, float halfWidth, float height
         top = o.y + o.height + lift + kStepLift;
         found = true;
     }
-    for (const eng::Value& value : m_pFront->GetCrashTriaArray()) {
+    for (const CrashSlope& slope : m_pFront->GetCrashSlopes()) {
         if (found) break;
-        const eng::ValueMap& slope = value.asValueMap();
         if (!SpanOverlaps(slope, x, halfWidth)) continue;
-        float base = MapFloat(slope, "y") - kSlopeProbeDrop;
+        float base = slope.y - kSlopeProbeDrop;
         float surface = SlopeRise(slope, x);
         if (RectInRect(y - base, height, 0.f, surface)) {
             m_iSlopeState = m_fFallSpeed < kSlopeFastFall ? 0 : 1;
@@ -129,13 +126,11 @@ bool CGameControler::CheckCrash(float x, float& y, float halfWidth, float height
         }
         break;
     }
-    for (const eng::Value& value : m_pFront->GetCrashRectArray()) {
+    for (const CrashRect& rect : m_pFront->GetCrashRects()) {
         if (found) break;
-        const eng::ValueMap& rect = value.asValueMap();
-        if (!SpanOverlaps(rect, x, halfWidth) ||
-            !RectInRect(y, height, MapFloat(rect, "y"), MapFloat(rect, "height")))
+        if (!SpanOverlaps(rect, x, halfWidth) || !RectInRect(y, height, rect.y, rect.height))
             continue;
-        top = std::max(top, MapFloat(rect, "y") + MapFloat(rect, "height") + lift + kStepLift);
+        top = std::max(top, rect.y + rect.height + lift + kStepLift);
         found = true;
     }
     if (top <= 0.f) return false;
@@ -183,11 +178,9 @@ void CGameControler::HeroFall() {
     if (!m_bTouchObject && m_fFallSpeed == 0.f) RememberSafePosition();
     if (m_fFallSpeed < 0.f) {
         bool onSlope = false;
-        for (const eng::Value& value : m_pFront->GetCrashTriaArray()) {
-            const eng::ValueMap& slope = value.asValueMap();
+        for (const CrashSlope& slope : m_pFront->GetCrashSlopes()) {
             if (SpanOverlaps(slope, m_fHeroX, 0.f) &&
-                RectInRect(m_fHeroY - kFallProbe, kHeroHeight, MapFloat(slope, "y"),
-                           MapFloat(slope, "height"))) {
+                RectInRect(m_fHeroY - kFallProbe, kHeroHeight, slope.y, slope.height)) {
                 onSlope = true;
                 break;
             }

@@ -1,6 +1,7 @@
-// Numbers of the map's objects, and the collision shapes among them: the rectangles and slopes
-// of a section are dictionaries with "x", "y", "width" and "height" in map pixels (y up), and a
-// slope's "poid" tells its side (0: it rises to the right).
+// Numbers of the map's objects, and the collision shapes among them. The map gives its
+// rectangles and slopes as dictionaries with "x", "y", "width" and "height" in map pixels (y up),
+// and a slope's "poid" for its side (0: it rises to the right); a section reads them once into
+// the plain shapes below, in the map's order, for the tests made every frame.
 #pragma once
 
 #include "engine/base/Value.h"
@@ -15,22 +16,43 @@ inline unsigned MapUnsigned(const eng::ValueMap& object, const char* key) {
     return eng::valueAt(object, key).asUnsignedInt();
 }
 
+struct CrashRect {
+    float x, y, width, height;
+};
+
+enum class SlopeSide { kRisesRight, kRisesLeft };
+
+struct CrashSlope {
+    float x, y, width, height;
+    SlopeSide side;
+};
+
+inline CrashRect ReadCrashRect(const eng::ValueMap& rect) {
+    return {MapFloat(rect, "x"), MapFloat(rect, "y"), MapFloat(rect, "width"),
+            MapFloat(rect, "height")};
+}
+
+inline CrashSlope ReadCrashSlope(const eng::ValueMap& slope) {
+    SlopeSide side = MapInt(slope, "poid") == 0 ? SlopeSide::kRisesRight : SlopeSide::kRisesLeft;
+    return {MapFloat(slope, "x"), MapFloat(slope, "y"), MapFloat(slope, "width"),
+            MapFloat(slope, "height"), side};
+}
+
 // The height of the slope's surface above its base at x; a slope without width is flat.
-inline float SlopeRise(const eng::ValueMap& slope, float x) {
-    float left = MapFloat(slope, "x"), width = MapFloat(slope, "width");
-    if (width <= 0.f) return 0.f;
-    float d = MapInt(slope, "poid") == 0 ? x - left : left + width - x;
-    return d * MapFloat(slope, "height") / width;
+inline float SlopeRise(const CrashSlope& slope, float x) {
+    if (slope.width <= 0.f) return 0.f;
+    float d = slope.side == SlopeSide::kRisesRight ? x - slope.x : slope.x + slope.width - x;
+    return d * slope.height / slope.width;
 }
 
 // x lies within the shape's span, its edges included.
-inline bool SpanHolds(const eng::ValueMap& shape, float x) {
-    float left = MapFloat(shape, "x");
-    return left <= x && x <= left + MapFloat(shape, "width");
+template <typename Shape>
+bool SpanHolds(const Shape& shape, float x) {
+    return shape.x <= x && x <= shape.x + shape.width;
 }
 
 // The span of half-width `halfWidth` around x overlaps the shape's, touching edges excluded.
-inline bool SpanOverlaps(const eng::ValueMap& shape, float x, float halfWidth) {
-    float left = MapFloat(shape, "x");
-    return left < x + halfWidth && x - halfWidth < left + MapFloat(shape, "width");
+template <typename Shape>
+bool SpanOverlaps(const Shape& shape, float x, float halfWidth) {
+    return shape.x < x + halfWidth && x - halfWidth < shape.x + shape.width;
 }

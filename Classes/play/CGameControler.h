@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "play/Chopper.h"
 #include "play/ControlButtons.h"
 #include "play/ItemObject.h"
+#include "play/MonsterBoxIndex.h"
 #include "play/MonsterInfomation.h"
 #include "play/Shells.h"
 
@@ -63,7 +65,12 @@ public:
     void ShakeWindow();
     bool CheckInWall(float x, float y, float halfWidth, float height);
     bool CheckCrash(float x, float& y, float halfWidth, float height, float lift, bool blocking);
-    bool RectInRect(float a, float b, float c, float d) const;
+    // [a, a + b] and [c, c + d] overlap, touching included; never while the hero rises (the
+    // hero's box then passes through everything, and no shot or swing hits).
+    bool RectInRect(float a, float b, float c, float d) const {
+        if (m_fFallSpeed > 0.f && !m_bHeadTest) return false;
+        return a <= c + d && c <= a + b;
+    }
     bool RectInRectForJump(float a, float b, float c, float d) const;
     void HeroAim();
     void HeroAction();
@@ -248,6 +255,7 @@ public:
 
     // Monsters.
     std::vector<MonsterInfomation*> m_vecMonster;
+    MonsterBoxIndex m_MonsterBoxes;  // taken at the start of each attack pass
     std::vector<Chopper*> m_vecChopper;
     int m_iWave = 0;
     int m_iLastWave = 0;
@@ -367,6 +375,7 @@ private:
     bool WallAt(float x, float y, float halfWidth, float height);
     bool OffScreen(float x) const;
     AttackVerdict CheckBullet(AttackingObject* a);
+    std::optional<AttackVerdict> BulletMeets(AttackingObject* a, MonsterInfomation* m);
     AttackVerdict CheckBlast(AttackingObject* a);
     AttackVerdict CheckSwing(AttackingObject* a);
     bool SwingWindow(const AttackingObject& a) const;

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <cmath>
+#include <optional>
 
 #include "app/CommonDraw.h"
 #include "app/GameApp.h"
@@ -67,6 +68,7 @@ eng::Sprite* OneShotEffect(const char* prefix, int frames, const eng::Size& size
 }  // namespace
 
 void CGameControler::AttackCheck() {
+    m_MonsterBoxes.Take(m_vecMonster);
     for (size_t i = 0; i < m_vecAttack.size();) {
         AttackingObject* a = m_vecAttack[i];
         AttackVerdict verdict = AttackVerdict::Remove;
@@ -130,35 +132,45 @@ bool CGameControler::WallAt(float x, float y, float halfWidth, float height) {
 }
 
 CGameControler::AttackVerdict CGameControler::CheckBullet(AttackingObject* a) {
-    int gun = GunId();
-    bool bursts = gun == weapon::kRocketGun && a->bursts != 0;
+    bool bursts = GunId() == weapon::kRocketGun && a->bursts != 0;
     bool gone =
         OffScreen(a->x) || (a->checksWalls && WallAt(a->x, a->y, kBulletWallBox, kBulletWallBox));
     if (gone) {
         if (bursts) RocketBurst(*a);
         return AttackVerdict::Remove;
     }
-    bool everyHit = gun == weapon::kRocketGun || gun == weapon::kTripleGun;
-    bool goesOn = m_bGunPierces || m_strBulletPicture.empty();
-    for (size_t j = 0; j < m_vecMonster.size(); ++j) {
-        MonsterInfomation* m = m_vecMonster[j];
-        if (!m->active || m->hidden) continue;
-        if (!RectInRect(a->x - kBulletHalf, 2 * kBulletHalf, m->x - m->halfWidth,
-                        2 * m->halfWidth) ||
-            !RectInRect(a->y - kBulletHalf, 2 * kBulletHalf, m->y, m->height))
-            continue;
-        if (!everyHit && m->lastShotId >= a->shotId) continue;
-        m->lastShotId = a->shotId;
-        if (m->damageable) {
-            ShowShotHit(*a);
-            if (HitEndsCheck(m, a->damage, kHowShot)) return AttackVerdict::Abort;
+    const float left = a->x - kBulletHalf, bottom = a->y - kBulletHalf, side = 2 * kBulletHalf;
+    if (const std::vector<int>* near = m_MonsterBoxes.Near(m_vecMonster.size(), left, side)) {
+        for (int j : *near) {
+            if (m_MonsterBoxes.Misses(j, left, bottom, side)) continue;
+            if (std::optional<AttackVerdict> v = BulletMeets(a, m_vecMonster[size_t(j)])) return *v;
         }
-        if (!goesOn) {
-            if (bursts) RocketBurst(*a);
-            return AttackVerdict::Remove;
-        }
+    } else {
+        for (size_t j = 0; j < m_vecMonster.size(); ++j)
+            if (std::optional<AttackVerdict> v = BulletMeets(a, m_vecMonster[j])) return *v;
     }
     return AttackVerdict::Keep;
+}
+
+// The bullet against one monster, in list order: the verdict that ends the bullet's pass, or
+// none when it goes on to the next monster.
+std::optional<CGameControler::AttackVerdict> CGameControler::BulletMeets(AttackingObject* a,
+                                                                         MonsterInfomation* m) {
+    if (!m->active || m->hidden) return std::nullopt;
+    if (!RectInRect(a->x - kBulletHalf, 2 * kBulletHalf, m->x - m->halfWidth, 2 * m->halfWidth) ||
+        !RectInRect(a->y - kBulletHalf, 2 * kBulletHalf, m->y, m->height))
+        return std::nullopt;
+    int gun = GunId();
+    bool everyHit = gun == weapon::kRocketGun || gun == weapon::kTripleGun;
+    if (!everyHit && m->lastShotId >= a->shotId) return std::nullopt;
+    m->lastShotId = a->shotId;
+    if (m->damageable) {
+        ShowShotHit(*a);
+        if (HitEndsCheck(m, a->damage, kHowShot)) return AttackVerdict::Abort;
+    }
+    if (m_bGunPierces || m_strBulletPicture.empty()) return std::nullopt;
+    if (gun == weapon::kRocketGun && a->bursts != 0) RocketBurst(*a);
+    return AttackVerdict::Remove;
 }
 
 void CGameControler::ShowShotHit(const AttackingObject& a) {

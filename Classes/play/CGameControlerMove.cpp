@@ -58,11 +58,6 @@ bool blocksHero(const MapObject& o) {
 
 }  // namespace
 
-bool CGameControler::RectInRect(float a, float b, float c, float d) const {
-    if (m_fFallSpeed > 0.f && !m_bHeadTest) return false;
-    return a <= c + d && c <= a + b;
-}
-
 bool CGameControler::RectInRectForJump(float a, float b, float c, float d) const {
     constexpr float kJumpReach = 15.f;
     return RectInRect(a - kJumpReach, b, c, d);

@@ -1,24 +1,18 @@
 // The full save on exit: every value of the record stored and flushed on its own.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
-#include <filesystem>
 
 #include "app/GameApp.h"
 #include "app/common.h"
-#include "engine/base/FileUtils.h"
-#include "engine/storage/Settings.h"
+#include "support/SettingsFolder.h"
 
 namespace {
 
 void BM_SaveAll(benchmark::State& state) {
-    char pattern[] = "/tmp/qb-bench-save-XXXXXX";
-    if (!mkdtemp(pattern)) {
+    testsupport::SettingsFolder folder;
+    if (!folder.ready()) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    eng::FileUtils::instance().setWritablePath(pattern);
-    eng::Settings::instance().reset();
     int flushes = 0;
     common::SetSaveObserver([&flushes](const std::string&, const std::string&) { ++flushes; });
     GameApp::SaveAll();  // the file holds the whole record from the first measured save on
@@ -32,8 +26,6 @@ void BM_SaveAll(benchmark::State& state) {
         static_cast<double>(flushes) * state.iterations(), benchmark::Counter::kIsRate);
 
     common::SetSaveObserver(nullptr);
-    eng::Settings::instance().reset();
-    std::filesystem::remove_all(pattern);
 }
 BENCHMARK(BM_SaveAll)->Unit(benchmark::kMillisecond);
 

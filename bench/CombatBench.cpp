@@ -7,6 +7,7 @@
 
 #include "LevelBench.h"
 #include "engine/scene/Sprite.h"
+#include "support/RecordSnapshot.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ void TopUp(CGameControler* game, const Crowd& crowd) {
 
 void BM_TimerCrowdedFight(benchmark::State& state) {
     const Crowd crowd = CrowdOf(state.range(0));
+    testsupport::RecordSnapshot record;  // the weapons are chosen before the level is built
     GameApp::s_WeaponUse[0] = 2;
     GameApp::s_WeaponUse[1] = 3;
     GameApp::s_BulletNum[3] = 999;

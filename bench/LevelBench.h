@@ -1,5 +1,6 @@
 // A level of the content pack started for a benchmark: the controller in its own running
-// scene, torn down (with the asset root put back) when the benchmark ends.
+// scene, torn down (with the asset root and the progress record put back) when the benchmark
+// ends.
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Director.h"
 #include "play/CGameControler.h"
+#include "support/RecordSnapshot.h"
 
 class LevelBench {
 public:
@@ -33,6 +35,7 @@ public:
     CGameControler* game() const { return m_game.get(); }
 
 private:
+    testsupport::RecordSnapshot m_record;
     std::string m_previousRoot;
     eng::RefPtr<eng::Scene> m_scene;
     eng::RefPtr<CGameControler> m_game;

@@ -1,14 +1,12 @@
 // The store's flush cost: 800 values each stored and flushed on its own mean 800 atomic
 // replacements of a file that holds them all (what the game's save groups avoid).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/base/FileUtils.h"
 #include "engine/storage/Settings.h"
+#include "support/SettingsFolder.h"
 
 namespace {
 
@@ -19,25 +17,16 @@ constexpr int kValueSpread = 10000;
 class SavedStore {
 public:
     SavedStore() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "qb-settings-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) m_dir = pattern + "/";
-        eng::FileUtils::instance().setWritablePath(m_dir);
-        eng::Settings::instance().reset();
         for (int i = 0; i < kKeyCount; ++i) m_keys.push_back("k" + std::to_string(i));
+        if (!ready()) return;
         for (const auto& key : m_keys) eng::Settings::instance().setString(key, "0");
         eng::Settings::instance().flush();
     }
-    ~SavedStore() {
-        eng::Settings::instance().reset();
-        eng::FileUtils::instance().setWritablePath("");
-        std::filesystem::remove_all(m_dir);
-    }
-    bool ready() const { return !m_dir.empty(); }
+    bool ready() const { return m_folder.ready(); }
     const std::vector<std::string>& keys() const { return m_keys; }
 
 private:
-    std::string m_dir;
+    testsupport::SettingsFolder m_folder;
     std::vector<std::string> m_keys;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -61,6 +62,37 @@ bool coversScreenRect(const Quad& q) {
            (q.bl.x == q.br.x && q.tl.x == q.tr.x && q.bl.y == q.tl.y && q.br.y == q.tr.y);
 }
 
+// Design coordinates to the pixels of a target of size `px`, top-left origin.
+SDL_FPoint toPixels(const Size& px, const Vec2& design) {
+    return SDL_FPoint{design.x * px.width / kDesignWidth,
+                      (kDesignHeight - design.y) * px.height / kDesignHeight};
+}
+
+SDL_Vertex vertexAt(const Size& px, const Vec2& design, Color4B color, float u, float v) {
+    SDL_Vertex vertex;
+    vertex.position = toPixels(px, design);
+    vertex.color = SDL_Color{color.r, color.g, color.b, color.a};
+    vertex.tex_coord = SDL_FPoint{u, v};
+    return vertex;
+}
+
+SDL_Rect toSdl(const Renderer::PixelRect& r) {
+    return SDL_Rect{r.x, r.y, r.w, r.h};
+}
+
+// The target's pixels as an RGBA surface (caller frees), or nullptr.
+SDL_Surface* readSurface(SDL_Renderer* renderer, const Size& px) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, int(px.width), int(px.height), 32,
+                                                          SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                             surface->pitch) != 0) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
 }  // namespace
 
 Renderer::~Renderer() {
@@ -101,20 +133,6 @@ void Renderer::beginFrame(Color4B clear) {
     m_geometries = 0;
 }
 
-SDL_FPoint Renderer::toPixels(const Vec2& design) const {
-    Size px = pixelSize();
-    return SDL_FPoint{design.x * px.width / kDesignWidth,
-                      (kDesignHeight - design.y) * px.height / kDesignHeight};
-}
-
-SDL_Vertex Renderer::vertexAt(const Vec2& design, Color4B color, float u, float v) const {
-    SDL_Vertex vertex;
-    vertex.position = toPixels(design);
-    vertex.color = SDL_Color{color.r, color.g, color.b, color.a};
-    vertex.tex_coord = SDL_FPoint{u, v};
-    return vertex;
-}
-
 void Renderer::drawTexture(Texture* texture, const Rect& source, bool rotated, const Quad& quad,
                            Color4B color, BlendMode blend) {
     if (!texture || color.a == 0) return;
@@ -122,8 +140,9 @@ void Renderer::drawTexture(Texture* texture, const Rect& source, bool rotated, c
     if (!device) return;
     SDL_SetTextureBlendMode(device,
                             blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    const Size px = pixelSize();
     if (!rotated && isAxisAligned(quad)) {
-        SDL_FPoint a = toPixels(quad.bl), b = toPixels(quad.tr);
+        SDL_FPoint a = toPixels(px, quad.bl), b = toPixels(px, quad.tr);
         SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
                       std::fabs(b.y - a.y)};
         SDL_Rect src{int(source.origin.x), int(source.origin.y), int(source.size.width),
@@ -145,15 +164,15 @@ void Renderer::drawTexture(Texture* texture, const Rect& source, bool rotated, c
     SDL_Vertex v[4];
     if (rotated) {
         // Stored turned 90° clockwise: the picture's top edge is the stored region's right edge.
-        v[0] = vertexAt(quad.bl, color, u0, v0);
-        v[1] = vertexAt(quad.br, color, u0, v1);
-        v[2] = vertexAt(quad.tl, color, u1, v0);
-        v[3] = vertexAt(quad.tr, color, u1, v1);
+        v[0] = vertexAt(px, quad.bl, color, u0, v0);
+        v[1] = vertexAt(px, quad.br, color, u0, v1);
+        v[2] = vertexAt(px, quad.tl, color, u1, v0);
+        v[3] = vertexAt(px, quad.tr, color, u1, v1);
     } else {
-        v[0] = vertexAt(quad.bl, color, u0, v1);
-        v[1] = vertexAt(quad.br, color, u1, v1);
-        v[2] = vertexAt(quad.tl, color, u0, v0);
-        v[3] = vertexAt(quad.tr, color, u1, v0);
+        v[0] = vertexAt(px, quad.bl, color, u0, v1);
+        v[1] = vertexAt(px, quad.br, color, u1, v1);
+        v[2] = vertexAt(px, quad.tl, color, u0, v0);
+        v[3] = vertexAt(px, quad.tr, color, u1, v0);
     }
     SDL_SetTextureColorMod(device, 255, 255, 255);
     SDL_SetTextureAlphaMod(device, 255);
@@ -177,8 +196,9 @@ void Renderer::drawTexture(Texture* texture, const Rect& source, bool rotated, c
 
 void Renderer::drawSolid(const Quad& quad, Color4B color) {
     if (color.a == 0) return;
+    const Size px = pixelSize();
     if (isAxisAligned(quad)) {
-        SDL_FPoint a = toPixels(quad.bl), b = toPixels(quad.tr);
+        SDL_FPoint a = toPixels(px, quad.bl), b = toPixels(px, quad.tr);
         SDL_FRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
                     std::fabs(b.y - a.y)};
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
@@ -186,23 +206,25 @@ void Renderer::drawSolid(const Quad& quad, Color4B color) {
         SDL_RenderFillRectF(m_renderer, &r);
         return;
     }
-    SDL_Vertex v[4] = {vertexAt(quad.bl, color, 0, 0), vertexAt(quad.br, color, 0, 0),
-                       vertexAt(quad.tl, color, 0, 0), vertexAt(quad.tr, color, 0, 0)};
+    SDL_Vertex v[4] = {vertexAt(px, quad.bl, color, 0, 0), vertexAt(px, quad.br, color, 0, 0),
+                       vertexAt(px, quad.tl, color, 0, 0), vertexAt(px, quad.tr, color, 0, 0)};
     const int indices[6] = {0, 1, 2, 1, 3, 2};
     SDL_RenderGeometry(m_renderer, nullptr, v, 4, indices, 6);
 }
 
 void Renderer::pushScissor(const Rect& designRect) {
-    SDL_FPoint a = toPixels(Vec2(designRect.minX(), designRect.maxY()));
-    SDL_FPoint b = toPixels(Vec2(designRect.maxX(), designRect.minY()));
+    const Size px = pixelSize();
+    SDL_FPoint a = toPixels(px, Vec2(designRect.minX(), designRect.maxY()));
+    SDL_FPoint b = toPixels(px, Vec2(designRect.maxX(), designRect.minY()));
     SDL_Rect r{int(std::lround(a.x)), int(std::lround(a.y)), int(std::lround(b.x - a.x)),
                int(std::lround(b.y - a.y))};
     if (!m_scissors.empty()) {
+        const SDL_Rect enclosing = toSdl(m_scissors.back());
         SDL_Rect clipped;
-        if (!SDL_IntersectRect(&m_scissors.back(), &r, &clipped)) clipped = SDL_Rect{0, 0, 0, 0};
+        if (!SDL_IntersectRect(&enclosing, &r, &clipped)) clipped = SDL_Rect{0, 0, 0, 0};
         r = clipped;
     }
-    m_scissors.push_back(r);
+    m_scissors.push_back(PixelRect{r.x, r.y, r.w, r.h});
     applyScissor();
 }
 
@@ -216,23 +238,10 @@ void Renderer::applyScissor() {
         SDL_RenderSetClipRect(m_renderer, nullptr);
         return;
     }
-    SDL_Rect r = m_scissors.back();
+    SDL_Rect r = toSdl(m_scissors.back());
     // An empty clip rectangle means "no clipping" to SDL; clip to an off-target pixel instead.
     if (r.w <= 0 || r.h <= 0) r = SDL_Rect{-2, -2, 1, 1};
     SDL_RenderSetClipRect(m_renderer, &r);
-}
-
-SDL_Surface* Renderer::readSurface() {
-    Size px = pixelSize();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, int(px.width), int(px.height), 32,
-                                                          SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return nullptr;
-    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
-                             surface->pitch) != 0) {
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    return surface;
 }
 
 Color4B Renderer::readPixel(int x, int y) {
@@ -245,7 +254,7 @@ Color4B Renderer::readPixel(int x, int y) {
 }
 
 bool Renderer::savePNG(const std::string& path) {
-    SDL_Surface* surface = readSurface();
+    SDL_Surface* surface = readSurface(m_renderer, pixelSize());
     if (!surface) {
         log("cannot read the frame for %s: %s", path.c_str(), SDL_GetError());
         return false;

@@ -3,27 +3,29 @@
 // offscreen surface that can be written out as PNG.
 #pragma once
 
-#include <SDL.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Types.h"
+#include "engine/render/DrawTypes.h"
+
+// The back end's objects, opaque here: only the engine's sources and the host look inside.
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
 
 namespace eng {
 
 class Texture;
 
-enum class BlendMode { Normal, Additive };
-
-// A quad's corners in design coordinates.
-struct Quad {
-    Vec2 bl, br, tl, tr;
-};
-
 class Renderer {
 public:
+    // A rectangle in target pixels, top-left origin.
+    struct PixelRect {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+
     virtual ~Renderer();
 
     // A window of the given size; nullptr (with a log line) when no display is available.
@@ -56,21 +58,20 @@ public:
     int copiesDrawn() const { return m_copies; }
     int geometriesDrawn() const { return m_geometries; }
 
-    SDL_Renderer* sdlRenderer() const { return m_renderer; }
+    // The window, for the host's full-screen switch and size; nullptr offscreen.
     SDL_Window* window() const { return m_window; }
 
 protected:
     Renderer() = default;
-    SDL_Vertex vertexAt(const Vec2& design, Color4B color, float u, float v) const;
-    SDL_FPoint toPixels(const Vec2& design) const;
-    void applyScissor();
-    // The target's pixels as an RGBA surface (caller frees), or nullptr.
-    SDL_Surface* readSurface();
 
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     SDL_Surface* m_target = nullptr;  // offscreen only
-    std::vector<SDL_Rect> m_scissors;
+
+private:
+    void applyScissor();
+
+    std::vector<PixelRect> m_scissors;
     int m_copies = 0;
     int m_geometries = 0;
 };

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Renderer.h"
+#include "engine/render/DrawTypes.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleSettings.h"
 

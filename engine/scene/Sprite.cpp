@@ -1,6 +1,7 @@
 #include "engine/scene/Sprite.h"
 
 #include "engine/base/FileUtils.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/render/Renderer.h"
+#include "engine/render/DrawTypes.h"
 #include "engine/scene/Node.h"
 
 namespace eng {

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include "EngineTestSupport.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"

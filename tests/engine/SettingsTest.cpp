@@ -14,6 +14,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/storage/Settings.h"
+#include "support/SettingsFolder.h"
 
 namespace {
 
@@ -56,23 +57,12 @@ bool setImmutable(const std::string& path, bool immutable) {
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "qb-settings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern + "/";
-        eng::FileUtils::instance().setWritablePath(m_dir);
-        Settings::instance().reset();
-    }
-    void TearDown() override {
-        Settings::instance().reset();
-        eng::FileUtils::instance().setWritablePath("");
-        fs::remove_all(m_dir);
-    }
+    void SetUp() override { ASSERT_TRUE(m_folder.ready()); }
 
     Settings& settings() { return Settings::instance(); }
-    std::string path() const { return m_dir + "UserDefault.xml"; }
+    std::string path() const { return m_folder / "UserDefault.xml"; }
 
-    std::string m_dir;
+    testsupport::SettingsFolder m_folder;
 };
 
 TEST_F(SettingsTest, AwkwardKeysAndValuesSurviveAFlushAndReload) {
@@ -169,8 +159,8 @@ TEST_F(SettingsTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
+        fs::remove_all(m_folder.path());
+        fs::create_directories(m_folder.path());
         settings().reset();
         writeFile(path(), bytes);
 
@@ -211,7 +201,7 @@ TEST_F(SettingsTest, FlushesLeaveNoTemporaryFiles) {
         settings().setString("k" + std::to_string(i), std::to_string(i));
         ASSERT_TRUE(settings().flush());
     }
-    EXPECT_EQ(folderListing(m_dir), std::vector<std::string>{"UserDefault.xml"});
+    EXPECT_EQ(folderListing(m_folder.path()), std::vector<std::string>{"UserDefault.xml"});
 }
 
 TEST_F(SettingsTest, TemporaryFileLeftByACrashIsRemovedOnLoad) {
@@ -221,13 +211,13 @@ TEST_F(SettingsTest, TemporaryFileLeftByACrashIsRemovedOnLoad) {
     settings().reset();
 
     EXPECT_EQ(settings().getString("a"), "1");
-    EXPECT_EQ(folderListing(m_dir), std::vector<std::string>{"UserDefault.xml"});
+    EXPECT_EQ(folderListing(m_folder.path()), std::vector<std::string>{"UserDefault.xml"});
 }
 
 TEST_F(SettingsTest, FlushFailureIsLoggedAndReported) {
     // The data folder's place is taken by a regular file, so nothing can be created there.
-    writeFile(m_dir + "blocked", "");
-    eng::FileUtils::instance().setWritablePath(m_dir + "blocked/");
+    writeFile(m_folder / "blocked", "");
+    eng::FileUtils::instance().setWritablePath(m_folder / "blocked/");
     settings().reset();
     settings().setString("a", "1");
 

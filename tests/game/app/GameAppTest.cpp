@@ -63,9 +63,9 @@ TEST_F(GameAppTest, SoundOffPlaysNothingAndLeavesTheVolume) {
 
 TEST_F(GameAppTest, OnlyDirectionKeysClick) {
     std::string previousRoot = eng::FileUtils::instance().assetRoot();
-    eng::FileUtils::instance().setAssetRoot(m_folder);
-    eng::makeDirs(m_folder + "/SoundEffect");
-    std::ofstream(m_folder + "/SoundEffect/anjian.mp3") << "click";
+    eng::FileUtils::instance().setAssetRoot(m_folder.path());
+    eng::makeDirs(m_folder / "SoundEffect");
+    std::ofstream(m_folder / "SoundEffect/anjian.mp3") << "click";
     GameApp app;
     for (int key = -1; key <= 5; ++key) app.onDirKeyReleased(key);
     eng::FileUtils::instance().setAssetRoot(previousRoot);

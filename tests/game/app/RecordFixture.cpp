@@ -2,13 +2,10 @@
 
 #include <tinyxml2.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
 #include "app/GameApp.h"
 #include "app/common.h"
-#include "engine/base/FileUtils.h"
 #include "engine/storage/Settings.h"
 
 using G = GameApp;
@@ -90,11 +87,7 @@ std::vector<std::string> Keys(std::initializer_list<std::vector<std::string>> pa
 }
 
 void RecordTest::SetUp() {
-    char pattern[] = "/tmp/qb-record-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_folder = pattern;
-    eng::FileUtils::instance().setWritablePath(m_folder);
-    eng::Settings::instance().reset();
+    ASSERT_TRUE(m_folder.ready());
     const auto& start = ProgramStartRecord();
     for (size_t i = 0; i < RecordFields().size(); ++i) {
         std::copy(start[i].begin(), start[i].end(), RecordFields()[i].data);
@@ -106,8 +99,6 @@ void RecordTest::SetUp() {
 
 void RecordTest::TearDown() {
     common::SetSaveObserver(nullptr);
-    eng::Settings::instance().reset();
-    std::filesystem::remove_all(m_folder);
 }
 
 std::vector<std::string> RecordTest::TakeSavedKeys() {

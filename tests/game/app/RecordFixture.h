@@ -1,5 +1,6 @@
 // A fixture for tests of the progress record: an empty save folder of its own, the record back at
-// its program-start values, and every stored key recorded in order.
+// its program-start values (and as it was again afterwards), and every stored key recorded in
+// order.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +8,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "support/RecordSnapshot.h"
+#include "support/SettingsFolder.h"
 
 // One field of the progress record: its name, its storage and its element count.
 struct RecordField {
@@ -39,6 +43,7 @@ protected:
     // The value stored under `key` as the store reads it after a restart ("" if absent).
     std::string StoredAfterRestart(const std::string& key);
 
-    std::string m_folder;
+    testsupport::RecordSnapshot m_record;
+    testsupport::SettingsFolder m_folder;
     std::vector<std::pair<std::string, std::string>> m_saved;
 };

@@ -1,14 +1,13 @@
 // A level built from the generated content pack (its maps, pictures, sounds and monster files)
 // for the damage and item tests: monsters are made by hand with the kind's armature and a health
 // bar, items are laid at chosen places, and the engine can run whole frames for the actions. The
-// parts of the progress record these rules change are restored afterwards.
+// progress record these rules change is put back afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/View.h"
 #include "play/CGameControler.h"
+#include "support/RecordSnapshot.h"
 
 namespace damagetest {
 
@@ -32,18 +32,6 @@ constexpr int kPlainLevel = 24;  // a plain level of the pack, with no tasks of 
 constexpr float kHeroX = 400.f;
 constexpr float kHeroY = 100.f;
 constexpr float kFarX = 2000.f;  // far from the hero: no pickup, no blast
-
-template <typename T, size_t N>
-std::array<T, N> Copy(const T (&from)[N]) {
-    std::array<T, N> to{};
-    std::copy(std::begin(from), std::end(from), to.begin());
-    return to;
-}
-
-template <typename T, size_t N>
-void Restore(T (&to)[N], const std::array<T, N>& from) {
-    std::copy(from.begin(), from.end(), std::begin(to));
-}
 
 class DamageTest : public ::testing::Test {
 protected:
@@ -55,7 +43,6 @@ protected:
                                                                eng::kDesignHeight);
         eng::AudioEngine::instance().useSilentBackend(true);
         eng::AudioEngine::instance().clearPlayedEffects();
-        SaveRecord();
         for (int& progress : GameApp::s_AchieveNum) progress = 0;
         GameApp::s_VoiceOpen = 1;
         GameApp::s_HeroType = 0;
@@ -73,7 +60,6 @@ protected:
         eng::TextureCache::instance().removeAllTextures();
         eng::AudioEngine::instance().useSilentBackend(false);
         eng::FileUtils::instance().setAssetRoot(m_previousRoot);
-        RestoreRecord();
     }
 
     // A new controller for `level` (the previous one goes), the hero standing at kHeroX.
@@ -176,36 +162,9 @@ private:
                 return {};
         }
     }
-    void SaveRecord() {
-        m_achieveNum = Copy(GameApp::s_AchieveNum);
-        m_weaponOwn = Copy(GameApp::s_WeaponOwn);
-        m_bulletNum = Copy(GameApp::s_BulletNum);
-        m_hero3Array = Copy(GameApp::s_Hero3Array);
-        m_grenades = GameApp::s_GrenadeNum;
-        m_hero3 = GameApp::s_Hero3;
-        m_voice = GameApp::s_VoiceOpen;
-        m_heroType = GameApp::s_HeroType;
-    }
-    void RestoreRecord() {
-        Restore(GameApp::s_AchieveNum, m_achieveNum);
-        Restore(GameApp::s_WeaponOwn, m_weaponOwn);
-        Restore(GameApp::s_BulletNum, m_bulletNum);
-        Restore(GameApp::s_Hero3Array, m_hero3Array);
-        GameApp::s_GrenadeNum = m_grenades;
-        GameApp::s_Hero3 = m_hero3;
-        GameApp::s_VoiceOpen = m_voice;
-        GameApp::s_HeroType = m_heroType;
-    }
 
+    testsupport::RecordSnapshot m_record;
     std::string m_previousRoot;
-    std::array<int, GameApp::kAchieveSlots> m_achieveNum{};
-    std::array<int, GameApp::kWeaponCount> m_weaponOwn{};
-    std::array<int, GameApp::kWeaponCount> m_bulletNum{};
-    std::array<int, GameApp::kHero3Parts> m_hero3Array{};
-    int m_grenades = 0;
-    int m_hero3 = 0;
-    int m_voice = 0;
-    int m_heroType = 0;
 };
 
 }  // namespace damagetest

@@ -124,7 +124,6 @@ TEST_F(GameControlerTest, TheBossIntroShowsTheArena) {
 TEST_F(GameControlerTest, TheFlashFollowsTheGunInHandAndTheJump) {
     writeAsset("Tile/24_0.tmx", FlatMap(100));
     GameApp::s_HeroType = 1;
-    int previousGun = GameApp::s_WeaponUse[1];
     GameApp::s_WeaponUse[1] = 3;  // hero type 1 holds this gun higher in the air
     CGameControler* game = Start(24);
     game->m_iWeaponSlot = 1;
@@ -139,7 +138,6 @@ TEST_F(GameControlerTest, TheFlashFollowsTheGunInHandAndTheJump) {
     EXPECT_FLOAT_EQ(air.x - ground.x, 2.f);
     EXPECT_FLOAT_EQ(air.y - ground.y, 6.f);
     EXPECT_GT(ground.x, game->GetHero()->GetArmature()->getPositionX());
-    GameApp::s_WeaponUse[1] = previousGun;
 }
 
 TEST_F(GameControlerTest, ControllerGoesWithItsScene) {

@@ -330,7 +330,6 @@ TEST_F(HeroMotionTest, BotJumpsThreeTimes) {
     EXPECT_FLOAT_EQ(game->m_fFallSpeed, 11.8f);
     game->onTouchJump();
     EXPECT_EQ(game->m_iJumpCount, 3);
-    GameApp::s_HeroType = 0;
 }
 
 }  // namespace

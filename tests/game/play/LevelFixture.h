@@ -1,10 +1,13 @@
 // An asset folder of its own for level tests: the hand-made maps of fixtures/level copied in,
-// plus plain pictures of chosen sizes written on demand.
+// plus plain pictures of chosen sizes written on demand. The progress record the level changes
+// is put back afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "support/RecordSnapshot.h"
 
 namespace leveltest {
 
@@ -19,6 +22,7 @@ protected:
     std::string m_folder;
 
 private:
+    testsupport::RecordSnapshot m_record;
     std::string m_previousRoot;
 };
 

@@ -14,20 +14,12 @@ class MonsterBehaviourTest : public MonsterTest {
 protected:
     void SetUp() override {
         MonsterTest::SetUp();
-        m_voiceWas = GameApp::s_VoiceOpen;
         GameApp::s_VoiceOpen = 1;
-    }
-    void TearDown() override {
-        GameApp::s_VoiceOpen = m_voiceWas;
-        MonsterTest::TearDown();
     }
     int Played(const std::string& sound) {
         const auto& played = eng::AudioEngine::instance().playedEffects();
         return int(std::count(played.begin(), played.end(), sound));
     }
-
-private:
-    int m_voiceWas = 0;
 };
 
 // A ground soldier, a cleaver thrower, a flying bomber and a rifleman each come for the hero

@@ -60,11 +60,6 @@ class WeaponTest : public leveltest::LevelAssetsTest {
 protected:
     void SetUp() override {
         LevelAssetsTest::SetUp();
-        std::copy(std::begin(GameApp::s_WeaponUse), std::end(GameApp::s_WeaponUse), m_use);
-        std::copy(std::begin(GameApp::s_BulletNum), std::end(GameApp::s_BulletNum), m_bullets);
-        std::copy(std::begin(GameApp::s_WeaponLevel), std::end(GameApp::s_WeaponLevel), m_levels);
-        m_heroType = GameApp::s_HeroType;
-        m_voice = GameApp::s_VoiceOpen;
         GameApp::s_VoiceOpen = 1;
         std::fill(std::begin(GameApp::s_BulletNum), std::end(GameApp::s_BulletNum), 100);
         std::fill(std::begin(GameApp::s_WeaponLevel), std::end(GameApp::s_WeaponLevel), 0);
@@ -76,11 +71,6 @@ protected:
     void TearDown() override {
         m_game = eng::RefPtr<CGameControler>();
         m_scene = eng::RefPtr<eng::Scene>();
-        std::copy(std::begin(m_use), std::end(m_use), GameApp::s_WeaponUse);
-        std::copy(std::begin(m_bullets), std::end(m_bullets), GameApp::s_BulletNum);
-        std::copy(std::begin(m_levels), std::end(m_levels), GameApp::s_WeaponLevel);
-        GameApp::s_HeroType = m_heroType;
-        GameApp::s_VoiceOpen = m_voice;
         LevelAssetsTest::TearDown();
     }
 
@@ -144,13 +134,6 @@ protected:
 
     eng::RefPtr<eng::Scene> m_scene;
     eng::RefPtr<CGameControler> m_game;
-
-private:
-    int m_use[GameApp::kWeaponSlots] = {};
-    int m_bullets[GameApp::kWeaponCount] = {};
-    int m_levels[GameApp::kWeaponCount] = {};
-    int m_heroType = 0;
-    int m_voice = 0;
 };
 
 }  // namespace weapontest

@@ -173,7 +173,7 @@ TEST_F(RecordGroupSave, AGroupThatSavesNothingWritesNoFile) {
 
 TEST_F(RecordGroupSave, AFailedFlushIsLoggedOnceAndItsValuesReachTheNextFlush) {
     // The data folder's place is taken by a regular file, so nothing can be created there.
-    const std::string blocked = m_folder + "/blocked";
+    const std::string blocked = m_folder.path() + "/blocked";
     std::ofstream(blocked) << "";
     struct FolderSwitch {
         FolderSwitch(const std::string& to, std::string back) : m_back(std::move(back)) {
@@ -185,7 +185,7 @@ TEST_F(RecordGroupSave, AFailedFlushIsLoggedOnceAndItsValuesReachTheNextFlush) {
     G::s_Money = 4321;
     G::s_KillMonster = 77;
     {
-        FolderSwitch toBlocked(blocked + "/", m_folder);
+        FolderSwitch toBlocked(blocked + "/", m_folder.path());
         eng::Settings::instance().reset();
         testing::internal::CaptureStderr();
         G::SaveStatus();

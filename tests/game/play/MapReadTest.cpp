@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "LevelFixture.h"
 #include "app/LevelTables.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/TileMap.h"
 #include "play/CBackground.h"
@@ -164,6 +168,49 @@ TEST_F(MapReadTest, CollisionGroupsAreKept) {
     EXPECT_FLOAT_EQ(eng::valueAt(rect, "y").asFloat(), 40.f);
     EXPECT_FLOAT_EQ(eng::valueAt(rect, "height").asFloat(), 100.f);
     EXPECT_EQ(eng::valueAt(layer->GetCrashTriaArray()[0].asValueMap(), "poid").asInt(), 0);
+}
+
+// The plain shapes every frame's collision uses are the map's own rectangles and slopes, one for
+// one in the map's order, over every section of levels of each kind in the content pack.
+TEST_F(MapReadTest, CollisionShapesAreTheMapsRectanglesAndSlopes) {
+    eng::FileUtils::instance().setAssetRoot(QB_ASSETS_DIR);  // the fixture puts its root back
+    auto num = [](const eng::Value& v, const char* key) {
+        return eng::valueAt(v.asValueMap(), key).asFloat();
+    };
+    size_t rects = 0, slopes = 0;
+    for (int level : {0, 2, 9, 17, 30, 49, 55}) {
+        auto layer = front(level);
+        for (int section = 0; section < std::max(1, LevelSectionCount(level)); ++section) {
+            SCOPED_TRACE("level " + std::to_string(level) + " section " + std::to_string(section));
+            layer->ChangeMap(LevelMapPath(level, section).c_str());
+            const eng::ValueVector& rectMaps = layer->GetCrashRectArray();
+            ASSERT_EQ(layer->GetCrashRects().size(), rectMaps.size());
+            for (size_t i = 0; i < rectMaps.size(); ++i) {
+                const CrashRect& r = layer->GetCrashRects()[i];
+                EXPECT_EQ(r.x, num(rectMaps[i], "x"));
+                EXPECT_EQ(r.y, num(rectMaps[i], "y"));
+                EXPECT_EQ(r.width, num(rectMaps[i], "width"));
+                EXPECT_EQ(r.height, num(rectMaps[i], "height"));
+            }
+            const eng::ValueVector& slopeMaps = layer->GetCrashTriaArray();
+            ASSERT_EQ(layer->GetCrashSlopes().size(), slopeMaps.size());
+            for (size_t i = 0; i < slopeMaps.size(); ++i) {
+                const CrashSlope& s = layer->GetCrashSlopes()[i];
+                float x = num(slopeMaps[i], "x"), w = num(slopeMaps[i], "width");
+                float h = num(slopeMaps[i], "height");
+                bool risesRight = eng::valueAt(slopeMaps[i].asValueMap(), "poid").asInt() == 0;
+                EXPECT_EQ(s.y, num(slopeMaps[i], "y"));
+                for (float at : {x, x + w / 3, x + w / 2, x + w}) {
+                    float d = risesRight ? at - x : x + w - at;
+                    EXPECT_EQ(SlopeRise(s, at), w <= 0.f ? 0.f : d * h / w) << "at " << at;
+                }
+            }
+            rects += rectMaps.size();
+            slopes += slopeMaps.size();
+        }
+    }
+    EXPECT_GT(rects, 0u);
+    EXPECT_GT(slopes, 0u);
 }
 
 std::vector<int> layerOrders(CFrontground* layer) {

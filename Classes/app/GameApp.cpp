@@ -1,7 +1,6 @@
 #include "app/GameApp.h"
 
 #include "app/GameTables.h"
-#include "app/common.h"
 #include "app/logo.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -98,7 +97,7 @@ bool GameApp::applicationDidFinishLaunching() {
     director.setAnimationInterval(eng::kFrameInterval);
     view.setDesignResolutionSize(eng::kDesignWidth, eng::kDesignHeight,
                                  eng::ResolutionPolicy::ExactFit);
-    common::LoadData("f", s_FirstLogin);
+    LoadGuide();
     GameManager::create(nullptr);
     GameManager::getKeyMgr()->addDirKeyUpCallBack([this](int key) { onDirKeyReleased(key); });
     director.runWithScene(logo::Create());

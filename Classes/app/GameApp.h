@@ -7,6 +7,8 @@
 // GameAppWeapons.cpp, leaving GameApp.cpp to the launch, lifecycle, scene and audio operations.
 #pragma once
 
+#include <limits>
+
 #include "app/LevelRanges.h"
 #include "engine/scene/Application.h"
 
@@ -40,6 +42,20 @@ public:
     static constexpr int kPrizeSlots = 10;
     static constexpr int kHero3Parts = 6;
     static constexpr int kSaleValues = 4;
+
+    // Caps that the record's writers keep.
+    static constexpr int kMaxStars = 3;
+    static constexpr int kMaxHealBoxes = 3;
+    static constexpr int kMaxAmmo = 999;
+    static constexpr int kMaxWeaponLevel = 3;
+    static constexpr int kFullSkillGauge = 100;
+    // A count without a cap of its own stays below half the int range, so adding a reward, a
+    // price or another such count to it cannot overflow.
+    static constexpr int kCountLimit = std::numeric_limits<int>::max() / 2;
+    // s_LevelOpen: 0 locked, 1 open, kLevelCompleted completed.
+    static constexpr int kLevelCompleted = 2;
+    // s_FirstLogin once the tutorial and its steps are over.
+    static constexpr int kTutorialOverStage = 5;
 
     // ---- Progress record ----
     static int s_Money;                      // coins
@@ -140,6 +156,12 @@ public:
     static void LoadOnSale();
     static void SaveInit();
     static void SaveAll();
+    // Reads s_FirstLogin at launch. Entries of a damaged settings file that can still be read are
+    // taken back first; a stage that cannot be read from a record that exists counts as
+    // kTutorialOverStage, so the record is loaded rather than overwritten by a first run.
+    static void LoadGuide();
+    // Reads the whole record but the stage; every value outside its range is brought back into
+    // it, with one log line per field.
     static void LoadAll();
     // First run (stage 0): writes the initial record and the default player name.
     static void DataInit();

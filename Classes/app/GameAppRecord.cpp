@@ -1,6 +1,7 @@
 // The progress record: its fields with their first-run values, and the operations that write
 // groups of them to the settings file and read them back. Keys and their order are the file
 // format of every stored save; a key that is absent reads as 0.
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "app/GameApp.h"
 #include "app/common.h"
 #include "engine/base/Log.h"
+#include "engine/storage/Settings.h"
 
 namespace {
 // Melee weapon 2 and gun 3, no consumable slot; also what a damaged stored slot falls back to.
@@ -188,13 +190,82 @@ constexpr KeyEntry kRecordKeys[] = {
 static_assert(std::size(kRecordKeys) == static_cast<size_t>(Key::Count),
               "one table entry for each record key");
 
-constexpr bool listedInKeyOrder() {
-    for (size_t i = 0; i < std::size(kRecordKeys); ++i) {
-        if (static_cast<size_t>(kRecordKeys[i].id) != i) return false;
+// A table with one row per key, in key order, is indexed by Key.
+template <typename Row, size_t kRows>
+constexpr bool listedInKeyOrder(const Row (&rows)[kRows]) {
+    for (size_t i = 0; i < kRows; ++i) {
+        if (static_cast<size_t>(rows[i].id) != i) return false;
     }
-    return true;
+    return kRows == static_cast<size_t>(Key::Count);
 }
-static_assert(listedInKeyOrder(), "the table is indexed by Key");
+static_assert(listedInKeyOrder(kRecordKeys), "the table is indexed by Key");
+
+struct Range {
+    int low;
+    int high;
+};
+
+// The values a key may hold. The full load and the sale load bring every value they read into
+// its key's range, to the nearer end, so that a damaged save cannot make a count negative or
+// overflow any sum or product the game forms from it (all stars, coins plus a reward, 10 times an
+// upgrade level, the achievement sums).
+struct Domain {
+    Key id;
+    Range range;
+};
+
+constexpr Range kFlag = {0, 1};
+constexpr Range kCount = {0, G::kCountLimit};
+// Every value means something, or the value is checked where it is read: the index fields by
+// repairIndexFields, the identifier copy is never read back.
+constexpr Range kAnyValue = {INT_MIN, INT_MAX};
+constexpr int kMonthsPerYear = 12;
+constexpr int kLongestMonth = 31;
+constexpr int kLastHourOfDay = 23;
+
+constexpr Domain kDomains[] = {
+    {Key::Money, kCount},
+    {Key::Medal, kCount},     // claimed rewards may pass the 99999 that prizes stop at
+    {Key::Grenades, kCount},  // the third hero's unlock may pass the 99 that the others stop at
+    {Key::Voice, kFlag},
+    {Key::Healbox, {0, G::kMaxHealBoxes}},
+    {Key::Guide, kAnyValue},  // any stage but 0, 2, 3 and 4 is one played through
+    {Key::LevelOpen, {0, G::kLevelCompleted}},
+    {Key::LevelStar, {0, G::kMaxStars}},
+    {Key::Bullets, {0, G::kMaxAmmo}},
+    {Key::WeaponLevel, {0, G::kMaxWeaponLevel}},
+    {Key::WeaponOwn, kFlag},
+    {Key::WeaponUse, kAnyValue},
+    {Key::Achieve, kFlag},
+    {Key::AchieveNum, kCount},
+    {Key::SkillEnergy, {0, G::kFullSkillGauge}},  // the gauge: the only element loaded
+    {Key::DateYear, kCount},
+    {Key::DateMonth, {0, kMonthsPerYear}},  // 0 before the first prize
+    {Key::DateDay, {0, kLongestMonth}},
+    {Key::PrizeSave, kAnyValue},
+    {Key::PrizeFree, kFlag},
+    {Key::PrizeDayNum, kCount},
+    {Key::LevelPerfect, kFlag},
+    {Key::LevelUnfire, kFlag},
+    {Key::LevelKey, kFlag},
+    {Key::Kills, kCount},
+    {Key::ImeiCopy, kAnyValue},
+    {Key::HelpMark, kFlag},
+    {Key::HeroType, kAnyValue},
+    {Key::Hero2, kAnyValue},  // locked while non-zero
+    {Key::Hero3, {0, G::kHero3Parts}},
+    {Key::Hero3Parts, kFlag},
+    {Key::LevelHero2, kFlag},
+    {Key::LevelHero3, kFlag},
+    {Key::Sell2, kCount},
+    {Key::Share, kAnyValue},
+    {Key::SaleNum, kCount},
+    {Key::SaleTimes, kFlag},
+    {Key::SaleDay, {0, kLongestMonth}},
+    {Key::SaleHour, {0, kLastHourOfDay}},
+    {Key::ShopOnSell, kAnyValue},  // [0] is checked by the sale load, the rest are unused copies
+};
+static_assert(listedInKeyOrder(kDomains), "one domain for each record key, in key order");
 
 // The key lists of the group saves, each in its stored order.
 // Coins, medals, grenades, the sound switch and heal boxes.
@@ -288,6 +359,34 @@ void saveEquippedWeapon(int slot) {
     if (checkIndex("SaveStatus", weapon, GameApp::kWeaponCount)) saveWeaponUpgrade(weapon);
 }
 
+std::string elementKey(const KeyEntry& entry, int index) {
+    return isScalar(entry) ? entry.key : entry.key + std::to_string(index);
+}
+
+// Brings the first `count` elements of the entry into its key's range, with one log line for the
+// field however many of its elements were outside.
+void repairRange(const KeyEntry& entry, int count) {
+    const Range range = kDomains[static_cast<size_t>(entry.id)].range;
+    int outside = 0;
+    int first = 0;
+    int firstValue = 0;
+    for (int i = 0; i < count; ++i) {
+        int& value = entry.field[i];
+        if (inRange(value, range.low, range.high)) continue;
+        if (outside++ == 0) {
+            first = i;
+            firstValue = value;
+        }
+        value = std::clamp(value, range.low, range.high);
+    }
+    if (outside == 0) return;
+    const std::string others = outside == 1 ? std::string()
+                                            : ", as were " + std::to_string(outside - 1) +
+                                                  " more \"" + entry.key + "\" values";
+    eng::log("record: \"%s\" holds %d, outside %d-%d%s; brought into range",
+             elementKey(entry, first).c_str(), firstValue, range.low, range.high, others.c_str());
+}
+
 void repair(const char* what, int& field, int low, int high, int replacement) {
     if (inRange(field, low, high)) return;
     eng::log("record: %s %d is out of range; reset to %d", what, field, replacement);
@@ -334,6 +433,19 @@ std::optional<int> parseInstallId(const std::string& text) {
     auto [stop, error] = std::from_chars(text.data(), end, id);
     if (text.empty() || error != std::errc() || stop != end || id < 0) return std::nullopt;
     return id;
+}
+
+// The entries of a damaged settings file that can still be read are the player's progress: they
+// are taken back and written at once, while the damaged file stays aside as it was.
+bool takeBackDamagedRecord() {
+    if (eng::Settings::instance().recoverDamagedEntries() == 0) return false;
+    common::SaveUpdate();
+    return true;
+}
+
+// A stage missing from a damaged file whose other entries were taken back.
+bool lostWithDamage(const std::string& stored, bool tookBack) {
+    return tookBack && stored.empty();
 }
 
 void firstRunSetUp() {
@@ -443,7 +555,10 @@ void GameApp::SaveOnSale() {
 }
 
 void GameApp::LoadOnSale() {
-    for (Key id : kSale) load(id);
+    for (Key id : kSale) {
+        load(id);
+        repairRange(entryOf(id), entryOf(id).count);
+    }
     // The sale entry indexes the shop catalogue; 0 makes the shop choose one anew.
     repair("shop sale entry", s_ShopOnSell[0], 0, kWeaponCount - 1, 0);
 }
@@ -471,9 +586,25 @@ void GameApp::LoadAll() {
             saveEntry(entry);
         } else {
             loadEntry(entry, readByFullLoad(entry));
+            repairRange(entry, readByFullLoad(entry));
         }
     }
     repairIndexFields();
+}
+
+// A first run writes its values over the record, so it starts only on a stage read as a number:
+// never on damaged text, nor on a stage lost with the damage.
+void GameApp::LoadGuide() {
+    const char* key = entryOf(Key::Guide).key;
+    const bool tookBack = takeBackDamagedRecord();
+    std::string stored;
+    common::LoadData(key, stored);
+    if (common::LoadWholeNumber(key, s_FirstLogin) && !lostWithDamage(stored, tookBack)) return;
+    eng::log(
+        "record: the tutorial stage \"%s\" cannot be read; the stored record is kept and "
+        "loaded as one past the tutorial",
+        stored.c_str());
+    s_FirstLogin = kTutorialOverStage;
 }
 
 void GameApp::DataInit() {

@@ -58,22 +58,35 @@ void store(const std::string& key, const std::string& value) {
     if (saveObserver()) saveObserver()(key, value);
 }
 
-// atoi's reading without its undefined behaviour: a number beyond the int range reads as 0.
-int parseInt(const std::string& key, const std::string& text) {
-    if (text.empty()) return 0;
+// An integer as atoi's rules read it, without their undefined behaviour, and what the text was.
+struct IntText {
+    int value = 0;
+    bool inRange = true;  // false for a number beyond the int range, read as 0
+    bool whole = true;    // the text is one number and nothing else, or empty
+};
+
+IntText readInt(const std::string& text) {
+    IntText read;
+    if (text.empty()) return read;
     errno = 0;
     char* end = nullptr;
     const long value = std::strtol(text.c_str(), &end, 10);
-    if (errno == ERANGE || value < INT_MIN || value > INT_MAX) {
+    read.whole = end != text.c_str() && *end == '\0';
+    read.inRange = errno != ERANGE && value >= INT_MIN && value <= INT_MAX;
+    read.value = read.inRange ? static_cast<int>(value) : 0;
+    return read;
+}
+
+int parseInt(const std::string& key, const std::string& text) {
+    const IntText read = readInt(text);
+    if (!read.inRange) {
         eng::log("settings: \"%s\" holds \"%s\", out of range; read as 0", key.c_str(),
                  text.c_str());
-        return 0;
+    } else if (!read.whole) {
+        eng::log("settings: \"%s\" holds \"%s\", not a whole number; read as %d", key.c_str(),
+                 text.c_str(), read.value);
     }
-    if (*end != '\0') {
-        eng::log("settings: \"%s\" holds \"%s\", not a whole number; read as %ld", key.c_str(),
-                 text.c_str(), value);
-    }
-    return static_cast<int>(value);
+    return read.value;
 }
 
 // The character's place in the alphabet, or -1 for any other character.
@@ -136,10 +149,15 @@ void LoadData(const char* key, std::string& out, int index) {
     out = eng::Settings::instance().getString(indexedKey(key, index));
 }
 
+bool LoadWholeNumber(const char* key, int& out) {
+    const IntText read = readInt(eng::Settings::instance().getString(key));
+    out = read.value;
+    return read.inRange && read.whole;
+}
+
 bool IsFirstTime() {
     int stage = 0;
-    LoadData(kFirstLoginKey, stage);
-    return stage == 0;
+    return LoadWholeNumber(kFirstLoginKey, stage) && stage == 0;
 }
 
 std::string vaspSaveData(const unsigned char* data, unsigned int length) {

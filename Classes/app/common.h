@@ -38,7 +38,13 @@ void LoadData(const char* key, int& out, int index);
 void LoadData(const char* key, std::string& out);
 void LoadData(const char* key, std::string& out, int index);
 
-// True while the first-login stage "f" is 0 (nothing played yet).
+// LoadData's reading, telling besides whether the stored text is exactly one number: true for an
+// absent key (0) and a whole decimal int, false for anything else, which LoadData reads by
+// atoi's rules. A decision that would throw stored data away rests only on text it can trust.
+bool LoadWholeNumber(const char* key, int& out);
+
+// True while the first-login stage "f" is absent or a whole 0 (nothing played yet); a stage that
+// is not a number is not a first time.
 bool IsFirstTime();
 
 // Base64 with the standard alphabet and "=" padding, no line breaks.

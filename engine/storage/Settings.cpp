@@ -2,10 +2,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <tinyxml2.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -23,7 +25,7 @@ constexpr const char* kRootName = "settings";
 constexpr const char* kEntryName = "entry";
 constexpr const char* kKeyAttribute = "key";
 constexpr const char* kValueAttribute = "value";
-// Temporary files are "UserDefault.xml.tmp-XXXXXX"; damaged files "UserDefault.xml.damaged-N".
+// Temporary files are "UserDefault.xml.tmp-PID-XXXXXX"; damaged files "UserDefault.xml.damaged-N".
 constexpr const char* kTempMarker = ".tmp-";
 constexpr const char* kDamagedMarker = ".damaged-";
 constexpr size_t kReadChunk = 64 * 1024;
@@ -84,37 +86,82 @@ std::string serialize(const std::map<std::string, std::string>& values) {
 }
 
 struct FileRead {
-    enum class Status { Missing, Read, Unreadable };
+    enum class Status { Missing, Read, Damaged };
     Status status = Status::Missing;
     std::string data;
-    std::string error;
+    std::string damage;  // why the file cannot be taken as a settings file
 };
 
-FileRead readWhole(const std::string& path) {
+FileRead damagedFile(std::string why) {
     FileRead result;
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        bool absent = errno == ENOENT || errno == ENOTDIR;
-        result.status = absent ? FileRead::Status::Missing : FileRead::Status::Unreadable;
-        result.error = std::strerror(errno);
-        return result;
+    result.status = FileRead::Status::Damaged;
+    result.damage = std::move(why);
+    return result;
+}
+
+FileRead unreadableFile() {
+    return damagedFile(std::string("it cannot be read: ") + std::strerror(errno));
+}
+
+FileRead notARegularFile() {
+    return damagedFile("it is not a regular file");
+}
+
+FileRead tooLargeFile() {
+    return damagedFile("it is larger than " + std::to_string(Settings::kMaxFileBytes) + " bytes");
+}
+
+bool absent(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
+
+// At most one byte beyond the limit is read, so a file that grows while it is read cannot fill
+// the memory either.
+FileRead readOpened(int fd) {
+    struct stat st;
+    if (fstat(fd, &st) != 0) return unreadableFile();
+    // Checked again on what was opened: the name may have been replaced since the first check.
+    if (!S_ISREG(st.st_mode)) return notARegularFile();
+    if (static_cast<unsigned long long>(st.st_size) > Settings::kMaxFileBytes) {
+        return tooLargeFile();
     }
+    FileRead result;
     result.status = FileRead::Status::Read;
     char buffer[kReadChunk];
-    for (;;) {
-        ssize_t n = read(fd, buffer, sizeof buffer);
+    while (result.data.size() <= Settings::kMaxFileBytes) {
+        const size_t room = Settings::kMaxFileBytes + 1 - result.data.size();
+        const ssize_t n = read(fd, buffer, std::min(sizeof buffer, room));
         if (n > 0) {
             result.data.append(buffer, static_cast<size_t>(n));
         } else if (n == 0) {
-            break;
+            return result;
         } else if (errno != EINTR) {
-            result.status = FileRead::Status::Unreadable;
-            result.error = std::strerror(errno);
-            break;
+            return unreadableFile();
         }
     }
+    return tooLargeFile();
+}
+
+// Only a regular file is opened, and without waiting, so a FIFO or a device in the file's place
+// can neither stall the start nor pour endless data into it.
+FileRead readWhole(const std::string& path) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return absent(errno) ? FileRead() : unreadableFile();
+    if (!S_ISREG(st.st_mode)) return notARegularFile();
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return absent(errno) ? FileRead() : unreadableFile();
+    FileRead result = readOpened(fd);
     close(fd);
     return result;
+}
+
+// Adds an <entry key="..." value="..."/> element to values; false for any other element.
+bool takeEntry(const tinyxml2::XMLElement& element, std::map<std::string, std::string>& values) {
+    const char* key = element.Attribute(kKeyAttribute);
+    const char* value = element.Attribute(kValueAttribute);
+    if (std::strcmp(element.Name(), kEntryName) != 0 || !key || !value) return false;
+    values[key] = value;
+    return true;
 }
 
 // Fills values from the file's text; the reason it is damaged otherwise.
@@ -129,14 +176,36 @@ std::optional<std::string> parse(const std::string& data,
         return std::string("its root is not a single <") + kRootName + "> element";
     }
     for (auto* entry = root->FirstChildElement(); entry; entry = entry->NextSiblingElement()) {
-        const char* key = entry->Attribute(kKeyAttribute);
-        const char* value = entry->Attribute(kValueAttribute);
-        if (std::strcmp(entry->Name(), kEntryName) != 0 || !key || !value) {
+        if (!takeEntry(*entry, values)) {
             return std::string("it holds an element that is not an entry with key and value");
         }
-        values[key] = value;
     }
     return std::nullopt;
+}
+
+// The text of the entry element that starts at `start`: up to the next tag, which is included
+// when it is the entry's end tag. A value holds no raw '<', so no entry reaches past it.
+std::string entryText(const std::string& data, size_t start) {
+    static const std::string endTag = std::string("</") + kEntryName + ">";
+    const size_t next = data.find('<', start + 1);
+    if (next == std::string::npos) return data.substr(start);
+    const bool ended = data.compare(next, endTag.size(), endTag) == 0;
+    return data.substr(start, next - start + (ended ? endTag.size() : 0));
+}
+
+// Every entry of a damaged file that parses on its own: one broken entry, a foreign element or a
+// cut-off end costs only what it covers.
+std::map<std::string, std::string> readableEntries(const std::string& data) {
+    std::map<std::string, std::string> values;
+    const std::string entryStart = std::string("<") + kEntryName;
+    for (size_t start = data.find(entryStart); start != std::string::npos;
+         start = data.find(entryStart, start + 1)) {
+        const std::string text = entryText(data, start);
+        tinyxml2::XMLDocument doc;
+        if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) continue;
+        if (const tinyxml2::XMLElement* entry = doc.RootElement()) takeEntry(*entry, values);
+    }
+    return values;
 }
 
 bool writeAll(int fd, const std::string& text) {
@@ -155,7 +224,7 @@ bool writeAll(int fd, const std::string& text) {
 // synced: a power cut right after the rename may bring back the previous file, whole, which the
 // next flush replaces anyway; syncing the folder too would double the cost of every flush.
 bool replaceFile(const std::string& path, const std::string& text) {
-    std::string temp = path + kTempMarker + "XXXXXX";
+    std::string temp = path + kTempMarker + std::to_string(getpid()) + "-XXXXXX";
     int fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         log("settings: cannot create a temporary file for %s: %s", path.c_str(),
@@ -203,9 +272,13 @@ std::string Settings::filePath() const {
 }
 
 void Settings::reset() {
+    if (m_lockFd >= 0) close(m_lockFd);
+    m_lockFd = -1;
+    m_otherCopyHoldsFolder = false;
     m_loaded = false;
     m_damagedInPlace = false;
     m_values.clear();
+    m_readableDamaged.clear();
     m_quarantined.clear();
 }
 
@@ -222,32 +295,75 @@ void Settings::setString(const std::string& key, const std::string& value) {
 
 bool Settings::flush() {
     ensureLoaded();
+    if (m_otherCopyHoldsFolder) return false;
     if (m_damagedInPlace && !quarantine()) {
         log("settings: not writing %s: the damaged file there could not be moved aside",
             filePath().c_str());
         return false;
     }
-    return replaceFile(filePath(), serialize(m_values));
+    const std::string text = serialize(m_values);
+    // The next start would take such a file as damaged and start from empty settings.
+    if (text.size() > kMaxFileBytes) {
+        log("settings: not writing %s: %zu bytes is above the %zu-byte limit", filePath().c_str(),
+            text.size(), kMaxFileBytes);
+        return false;
+    }
+    return replaceFile(filePath(), text);
+}
+
+size_t Settings::recoverDamagedEntries() {
+    ensureLoaded();
+    size_t taken = 0;
+    for (const auto& [key, value] : m_readableDamaged) taken += m_values.emplace(key, value).second;
+    m_readableDamaged.clear();
+    if (taken > 0) {
+        const std::string& from = m_quarantined.empty() ? filePath() : m_quarantined;
+        log("settings: %zu readable entries taken back from the damaged %s", taken, from.c_str());
+    }
+    return taken;
 }
 
 void Settings::ensureLoaded() {
     if (m_loaded) return;
     m_loaded = true;
-    removeStaleTempFiles();
+    lockFolder();
+    if (m_lockFd >= 0) removeStaleTempFiles();
     std::string path = filePath();
     FileRead file = readWhole(path);
     if (file.status == FileRead::Status::Missing) return;
     std::optional<std::string> damage;
-    if (file.status == FileRead::Status::Unreadable) {
-        damage = "it cannot be read: " + file.error;
+    if (file.status == FileRead::Status::Damaged) {
+        damage = file.damage;
     } else {
         damage = parse(file.data, m_values);
     }
     if (!damage) return;
     m_values.clear();
+    m_readableDamaged = readableEntries(file.data);
     log("settings: %s is damaged (%s); starting from empty settings", path.c_str(),
         damage->c_str());
-    quarantine();
+    // The copy that holds the folder has dealt with it; this one changes nothing there.
+    if (!m_otherCopyHoldsFolder) quarantine();
+}
+
+void Settings::lockFolder() {
+    const std::string folder = FileUtils::instance().writablePath();
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Without the folder no flush can succeed either.
+    if (fd < 0) return;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        m_lockFd = fd;
+        return;
+    }
+    const int error = errno;
+    close(fd);
+    // On a file system without locks this copy writes as before, but cannot tell whose
+    // temporary files it finds, so it leaves them.
+    if (error != EWOULDBLOCK) return;
+    m_otherCopyHoldsFolder = true;
+    log("settings: another copy of the game is using %s; this copy will not save, so the "
+        "other copy's progress is kept",
+        folder.c_str());
 }
 
 bool Settings::quarantine() {
@@ -274,6 +390,8 @@ bool Settings::quarantine() {
 }
 
 // A crash during a flush leaves its temporary file behind; the settings file itself is whole.
+// Called only while this copy holds the folder: no other copy writes there, so every temporary
+// file found is left over from one that has ended.
 void Settings::removeStaleTempFiles() const {
     std::string dir = FileUtils::instance().writablePath();
     std::string prefix = std::string(kFileName) + kTempMarker;

@@ -149,40 +149,43 @@ TEST_F(RecordLoad, DamagedIndexValuesFallBackToSafeOnes) {
 }
 
 TEST_F(RecordLoad, EveryFieldOfTheFullSaveComesBack) {
-    int next = 1;
-    for (const RecordField& field : RecordFields()) {
-        for (int i = 0; i < field.count; ++i) field.data[i] = next++;
-    }
-    // Index fields hold values inside their tables.
-    G::s_WeaponUse[0] = 6;
-    G::s_WeaponUse[1] = 9;
-    G::s_WeaponUse[2] = 1;
-    G::s_HeroType = 2;
-    for (int i = 0; i < G::kPrizeSlots; ++i) G::s_PrizeSave[i] = 20 + i;
-    G::s_ShopOnSell[0] = 12;
-    G::LoadImei();
-    G::SaveAll();
-    G::SaveOnSale();
-    G::SaveShare();
-    G::SaveHelpMark();
+    // Loaded values are kept inside their fields' ranges and tables, and 0 and 1 lie in all of
+    // them. In pass b element number n (counted over all fields) holds bit b of n, so any two
+    // elements differ in some pass and a value read back into the wrong one shows.
+    constexpr int kPasses = 11;
+    int elements = 0;
+    for (const RecordField& field : RecordFields()) elements += field.count;
+    ASSERT_LT(elements, 1 << kPasses);
+    for (int pass = 0; pass < kPasses; ++pass) {
+        SCOPED_TRACE("pass " + std::to_string(pass));
+        int next = 1;
+        for (const RecordField& field : RecordFields()) {
+            for (int i = 0; i < field.count; ++i) field.data[i] = (next++ >> pass) & 1;
+        }
+        G::LoadImei();
+        G::SaveAll();
+        G::SaveOnSale();
+        G::SaveShare();
+        G::SaveHelpMark();
 
-    std::vector<std::vector<int>> saved;
-    for (const RecordField& field : RecordFields()) {
-        saved.emplace_back(field.data, field.data + field.count);
-        std::fill(field.data, field.data + field.count, -99);
-    }
-    Restart();
-    G::LoadAll();
-    G::LoadOnSale();
+        std::vector<std::vector<int>> saved;
+        for (const RecordField& field : RecordFields()) {
+            saved.emplace_back(field.data, field.data + field.count);
+            std::fill(field.data, field.data + field.count, -99);
+        }
+        Restart();
+        G::LoadAll();
+        G::LoadOnSale();
 
-    for (size_t f = 0; f < RecordFields().size(); ++f) {
-        const RecordField& field = RecordFields()[f];
-        for (int i = 0; i < field.count; ++i) {
-            const std::string name = std::string(field.name) + "[" + std::to_string(i) + "]";
-            if (name == "s_FirstLogin[0]" || name == "s_SkillEnergy[1]") {
-                EXPECT_EQ(field.data[i], -99) << name << " is not part of the full load";
-            } else {
-                EXPECT_EQ(field.data[i], saved[f][i]) << name;
+        for (size_t f = 0; f < RecordFields().size(); ++f) {
+            const RecordField& field = RecordFields()[f];
+            for (int i = 0; i < field.count; ++i) {
+                const std::string name = std::string(field.name) + "[" + std::to_string(i) + "]";
+                if (name == "s_FirstLogin[0]" || name == "s_SkillEnergy[1]") {
+                    EXPECT_EQ(field.data[i], -99) << name << " is not part of the full load";
+                } else {
+                    EXPECT_EQ(field.data[i], saved[f][i]) << name;
+                }
             }
         }
     }

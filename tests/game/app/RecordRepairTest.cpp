@@ -273,7 +273,7 @@ TEST_F(RecordRepair, OneBadEntryElsewhereKeepsEveryOtherField) {
         StartUp();
         eng::setLogEnabled(true);
         ExpectTheProgressKept();
-        const std::string aside = m_folder + "/UserDefault.xml.damaged-1";
+        const std::string aside = m_folder.path() + "/UserDefault.xml.damaged-1";
         EXPECT_EQ(std::filesystem::exists(aside), c.keptAside);
         if (c.keptAside) {
             EXPECT_EQ(testsupport::readFile(aside), text);

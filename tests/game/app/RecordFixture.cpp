@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "app/GameApp.h"
@@ -88,6 +89,10 @@ std::vector<std::string> Keys(std::initializer_list<std::vector<std::string>> pa
 
 void RecordTest::SetUp() {
     ASSERT_TRUE(m_folder.ready());
+    // A test may set up again for each of its cases: each starts on an empty folder.
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder.path()))
+        std::filesystem::remove_all(entry.path());
+    eng::Settings::instance().reset();
     const auto& start = ProgramStartRecord();
     for (size_t i = 0; i < RecordFields().size(); ++i) {
         std::copy(start[i].begin(), start[i].end(), RecordFields()[i].data);

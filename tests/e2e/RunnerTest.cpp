@@ -177,6 +177,13 @@ TEST_F(Runner, MissingScriptIsAnError) {
     EXPECT_NE(r.err.find("none.txt"), std::string::npos) << r.err;
 }
 
+TEST_F(Runner, AFolderGivenAsTheScriptIsAnError) {
+    std::filesystem::create_directories(folder / "scripts.d");
+    e2e::Result r = e2e::run({"--headless", "--script", folder / "scripts.d"}, folder);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("scripts.d: is not a regular file"), std::string::npos) << r.err;
+}
+
 TEST_F(Runner, HelpListsEveryOption) {
     e2e::Result r = e2e::run({"--help"}, folder);
     EXPECT_EQ(r.status, 0);

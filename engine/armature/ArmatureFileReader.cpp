@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <set>
 
 #include "engine/base/Log.h"
+#include "engine/formats/JsonParse.h"
 
 namespace eng {
 
@@ -266,15 +266,8 @@ std::optional<std::vector<ArmatureData>> parseArmatureFile(const std::string& te
     Json::Value root;
     Json::CharReaderBuilder builder;
     Json::CharReaderBuilder::strictMode(&builder.settings_);
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
-    bool parsed = false;
-    try {
-        parsed = reader->parse(text.data(), text.data() + text.size(), &root, &errors);
-    } catch (const std::exception& e) {
-        errors = e.what();
-    }
-    if (!parsed) {
+    if (!parseJson(builder, text, root, errors)) {
         filePlace.warn("is not valid JSON: " + errors);
         return std::nullopt;
     }

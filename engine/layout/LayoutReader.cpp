@@ -2,10 +2,10 @@
 
 #include <json/json.h>
 
-#include <memory>
 #include <set>
 
 #include "engine/base/FileUtils.h"
+#include "engine/formats/JsonParse.h"
 #include "engine/layout/LayoutOwner.h"
 #include "engine/layout/LayoutTargets.h"
 #include "engine/layout/LayoutValues.h"
@@ -26,18 +26,12 @@ const std::set<std::string> kNodeKeys = {
     "class",        "tag",      "properties",     "customProperties", "member",
     "memberTarget", "callback", "callbackTarget", "keyframes",        "children"};
 
-bool parseJson(const std::string& text, Json::Value& out, std::string& errors) {
+Json::CharReaderBuilder documentSyntax() {
     Json::CharReaderBuilder builder;
     builder["rejectDupKeys"] = true;
     builder["failIfExtra"] = true;
     builder["allowComments"] = false;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    return reader->parse(text.data(), text.data() + text.size(), &out, &errors);
-}
-
-std::string firstLine(const std::string& text) {
-    std::string line = text.substr(0, text.find('\n'));
-    return line.empty() ? text : line;
+    return builder;
 }
 
 }  // namespace
@@ -73,8 +67,8 @@ Node* LayoutReader::readNodeGraphFromText(const std::string& text, const std::st
     if (player) *player = nullptr;
     Json::Value json;
     std::string errors;
-    if (!parseJson(text, json, errors)) {
-        logLayout(documentName, "is not valid JSON: " + firstLine(errors));
+    if (!parseJson(documentSyntax(), text, json, errors)) {
+        logLayout(documentName, "is not valid JSON: " + errors);
         return nullptr;
     }
     if (!json.isObject()) {

@@ -162,8 +162,8 @@ Options:
                      Fix the local time at the start of the run; it then advances with the
                      frames. Two digits for each of month, day, hour and minute; years
                      1970-9999. A text that names no real local time is an error.
-  --strict-assets    Any file the game cannot open fails the run: it exits with status 1
-                     and lists the missing files.
+  --strict-assets    Any file the game cannot use fails the run: it exits with status 1 and
+                     lists each file that is missing or damaged, with what is wrong.
   --level L          Start level L directly (-2 the tutorial, 0-35, or 49-60), as the game's
                      own level start does: the level is built on frame 1, loaded on frame 2
                      and starts on frame 3 (levels 0-29 drop the hero in first and start
@@ -191,7 +191,7 @@ State files are JSON with sorted keys: "frame", "scene" (the class of the runnin
 layer), "controller" (the level's figures, only inside a level), "record" (the player's
 progress) and whatever else the game reports.
 
-Exit status: 0 when the run went through; 1 when it failed (a missing file with
+Exit status: 0 when the run went through; 1 when it failed (a missing or damaged file with
 --strict-assets, a shot or state that could not be written, no display for the window, a
 level that cannot start); 2 for a bad command line or script.
 )";

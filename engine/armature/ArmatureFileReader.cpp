@@ -262,18 +262,27 @@ bool readArmature(const Json::Value& entry, ArmatureData& armature, const Place&
 
 std::optional<std::vector<ArmatureData>> parseArmatureFile(const std::string& text,
                                                            const std::string& sourceName) {
+    std::string problem;
+    return parseArmatureFile(text, sourceName, problem);
+}
+
+std::optional<std::vector<ArmatureData>> parseArmatureFile(const std::string& text,
+                                                           const std::string& sourceName,
+                                                           std::string& problem) {
     Place filePlace(sourceName, "");
     Json::Value root;
     Json::CharReaderBuilder builder;
     Json::CharReaderBuilder::strictMode(&builder.settings_);
     std::string errors;
     if (!parseJson(builder, text, root, errors)) {
-        filePlace.warn("is not valid JSON: " + errors);
+        problem = "is not valid JSON: " + errors;
+        filePlace.warn(problem);
         return std::nullopt;
     }
     const Json::Value& armatures = member(root, "armatures");
     if (!armatures.isArray()) {
-        filePlace.warn("has no \"armatures\" list");
+        problem = "has no \"armatures\" list";
+        filePlace.warn(problem);
         return std::nullopt;
     }
     std::vector<ArmatureData> result;

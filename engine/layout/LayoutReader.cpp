@@ -58,7 +58,9 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& file, LayoutOwner* 
         logLayout(file, "cannot be read");
         return nullptr;
     }
-    return readNodeGraphFromText(*text, file, owner, player);
+    Node* root = readNodeGraphFromText(*text, file, owner, player);
+    if (!root) FileUtils::instance().reportDamaged(file, m_refusal);
+    return root;
 }
 
 Node* LayoutReader::readNodeGraphFromText(const std::string& text, const std::string& documentName,
@@ -67,27 +69,28 @@ Node* LayoutReader::readNodeGraphFromText(const std::string& text, const std::st
     if (player) *player = nullptr;
     Json::Value json;
     std::string errors;
-    if (!parseJson(documentSyntax(), text, json, errors)) {
-        logLayout(documentName, "is not valid JSON: " + errors);
-        return nullptr;
-    }
-    if (!json.isObject()) {
-        logLayout(documentName, "is not a JSON object");
-        return nullptr;
-    }
+    if (!parseJson(documentSyntax(), text, json, errors))
+        return refuse(documentName, "is not valid JSON: " + errors);
+    if (!json.isObject()) return refuse(documentName, "is not a JSON object");
     Build build(documentName, owner);
     Node* root = readDocument(valueFromJson(json).asValueMap(), build);
     if (root && player) *player = m_player.get();
     return root;
 }
 
+Node* LayoutReader::refuse(const std::string& documentName, const std::string& why) {
+    logLayout(documentName, why);
+    m_refusal = why;
+    return nullptr;
+}
+
 Node* LayoutReader::readDocument(const ValueMap& document, Build& build) {
     const Value& version = valueAt(document, "version");
     int number = kFormatVersion;
     if (!version.isNull() && (!readInt(version, number) || number != kFormatVersion)) {
-        build.report("has version " + describeValue(version) + "; this reader reads version " +
-                     std::to_string(kFormatVersion));
-        return nullptr;
+        return refuse(build.document, "has version " + describeValue(version) +
+                                          "; this reader reads version " +
+                                          std::to_string(kFormatVersion));
     }
     for (const auto& entry : document) {
         if (!kDocumentKeys.count(entry.first)) {
@@ -95,16 +98,11 @@ Node* LayoutReader::readDocument(const ValueMap& document, Build& build) {
         }
     }
     const Value& rootEntry = valueAt(document, "root");
-    if (rootEntry.type() != Value::Type::Map) {
-        build.report("has no \"root\" node object");
-        return nullptr;
-    }
+    if (rootEntry.type() != Value::Type::Map)
+        return refuse(build.document, "has no \"root\" node object");
     build.timelines.readTimelines(valueAt(document, "timelines"));
     Node* root = readNode(rootEntry.asValueMap(), build, "root", 0);
-    if (!root) {
-        build.report("the root node could not be built; nothing is loaded");
-        return nullptr;
-    }
+    if (!root) return refuse(build.document, "the root node could not be built; nothing is loaded");
     build.timelines.resolveCallbacks(build.targets);
     std::string autoplay = build.timelines.autoplayName(valueAt(document, "autoplay"));
     m_player = TimelinePlayer::create(root, build.timelines.take(), build.document);

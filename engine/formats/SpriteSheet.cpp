@@ -59,6 +59,19 @@ private:
     size_t m_pos = 0;
 };
 
+// No picture is this wide or high; a rectangle reaching past it is damage, and its numbers would
+// not fit the renderer's integer source rectangle.
+constexpr float kMaxPictureSide = float(1 << 15);
+
+bool isPictureCoordinate(float value) {
+    return value >= 0 && value <= kMaxPictureSide;
+}
+
+bool fitsPicture(const Rect& rect) {
+    return isPictureCoordinate(rect.origin.x) && isPictureCoordinate(rect.origin.y) &&
+           isPictureCoordinate(rect.size.width) && isPictureCoordinate(rect.size.height);
+}
+
 // The first of the keys that the frame has.
 const Value& firstOf(const ValueMap& frame, const char* key, const char* otherKey) {
     const Value& value = valueAt(frame, key);
@@ -69,7 +82,7 @@ std::optional<SheetFrame> parseFrame(const std::string& name, const ValueMap& di
                                      const std::string& sourceName) {
     const Value& rectText = firstOf(dict, "frame", "textureRect");
     auto rect = parseRectText(rectText.asString());
-    if (!rect || rect->size.width < 0 || rect->size.height < 0) {
+    if (!rect || !fitsPicture(*rect)) {
         log("sprite sheet %s: frame \"%s\" has a bad rectangle \"%s\"; skipped", sourceName.c_str(),
             name.c_str(), rectText.asString().c_str());
         return std::nullopt;

@@ -273,6 +273,19 @@ private:
         return true;
     }
 
+    // A tileset's spacing or margin, in pixels from 0 to kMaxTileSide; otherwise `out` stays.
+    void readGap(const XMLElement* e, const char* name, int& out, const std::string& file) {
+        int value = out;
+        if (!readInt(e, name, value, file)) return;
+        if (value < 0 || static_cast<float>(value) > kMaxTileSide) {
+            warn(file, e->GetLineNum(),
+                 std::string("<") + e->Name() + "> has a bad " + name + " " +
+                     std::to_string(value) + "; " + std::to_string(out) + " is used");
+            return;
+        }
+        out = value;
+    }
+
     bool readMapAttributes(const XMLElement* map) {
         std::string orientation = attribute(map, "orientation");
         if (!orientation.empty() && orientation != "orthogonal") {
@@ -374,8 +387,8 @@ private:
             damage(file, e->GetLineNum(),
                    "tileset \"" + tileset.name + "\" has a bad tile size; the map's is used");
         }
-        readInt(e, "spacing", tileset.spacing, file);
-        readInt(e, "margin", tileset.margin, file);
+        readGap(e, "spacing", tileset.spacing, file);
+        readGap(e, "margin", tileset.margin, file);
         const XMLElement* image = e->FirstChildElement("image");
         tileset.imageSource = image ? attribute(image, "source") : "";
         if (tileset.imageSource.empty()) {

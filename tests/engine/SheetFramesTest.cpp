@@ -65,6 +65,9 @@ TEST(SheetFrames, MissingKeysTakeDefaults) {
 TEST(SheetFrames, DamagedFramesAreLoggedNotFatal) {
     ValueMap frames{
         {"negative.png", Value(ValueMap{{"frame", Value("{{0,0},{-4,4}}")}})},
+        {"leftof.png", Value(ValueMap{{"frame", Value("{{-4,0},{4,4}}")}})},
+        {"faroff.png", Value(ValueMap{{"frame", Value("{{0,1e30},{4,4}}")}})},
+        {"huge.png", Value(ValueMap{{"frame", Value("{{0,0},{40000,4}}")}})},
         {"missing.png", Value(ValueMap{{"offset", Value("{1,1}")}})},
         {"notdict.png", Value("{{0,0},{4,4}}")},
         {"badoffset.png",
@@ -77,7 +80,8 @@ TEST(SheetFrames, DamagedFramesAreLoggedNotFatal) {
     ASSERT_EQ(sheet.frames.size(), 1u);
     EXPECT_EQ(sheet.frames[0].name, "badoffset.png");
     EXPECT_EQ(sheet.frames[0].offset, Vec2(0, 0));
-    for (const char* name : {"negative.png", "missing.png", "notdict.png", "badoffset.png"}) {
+    for (const char* name : {"negative.png", "leftof.png", "faroff.png", "huge.png", "missing.png",
+                             "notdict.png", "badoffset.png"}) {
         EXPECT_NE(log.find(name), std::string::npos) << name << ": " << log;
     }
     log = loggedBy([&] { sheet = eng::parseSpriteSheet({}, "noframes.plist"); });

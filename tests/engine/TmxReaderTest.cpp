@@ -362,6 +362,16 @@ TEST(TmxReader, MalformedMapsAreLoggedAndNeverCrash) {
                      "<tileset firstgid=\"1\" name=\"t\" tilewidth=\"16\" tileheight=\"1e30\">"
                      "<image source=\"t.png\"/></tileset>"),
          kLoads, "bad tile size"},
+        {"tileset of a negative margin",
+         twoLayerMap(groundLayer("<data encoding=\"csv\">1,2,3,4</data>"), "",
+                     "<tileset firstgid=\"1\" name=\"t\" margin=\"-2147483648\">"
+                     "<image source=\"t.png\"/></tileset>"),
+         kLoads, "bad margin -2147483648"},
+        {"tileset of a vast spacing",
+         twoLayerMap(groundLayer("<data encoding=\"csv\">1,2,3,4</data>"), "",
+                     "<tileset firstgid=\"1\" name=\"t\" spacing=\"2147483647\">"
+                     "<image source=\"t.png\"/></tileset>"),
+         kLoads, "bad spacing 2147483647"},
         {"bad opacity",
          twoLayerMap(groundLayer("<data encoding=\"csv\">1,2,3,4</data>", " opacity=\"half\"")),
          kLoads, "bad opacity"},
@@ -416,6 +426,26 @@ TEST(TmxReader, ATilesetOfABadTileSizeTakesTheMapsTileSize) {
         ASSERT_EQ(map->tilesets.size(), 1u) << size;
         EXPECT_EQ(map->tilesets[0].tileSize, eng::Size(16, 16)) << size;
         EXPECT_EQ(map->tilesets[0].columns(), 2) << size;
+    }
+}
+
+TEST(TmxReader, ATilesetsGapsOutsideAPictureTakeTheirDefaults) {
+    for (const char* gap :
+         {"margin=\"-2147483648\"", "spacing=\"2147483647\"", "margin=\"5000\""}) {
+        std::string tileset = std::string(
+                                  "<tileset firstgid=\"1\" name=\"t\" tilewidth=\"16\" "
+                                  "tileheight=\"16\" ") +
+                              gap +
+                              "><image source=\"t.png\" width=\"32\" height=\"32\"/></tileset>";
+        std::unique_ptr<TmxMapInfo> map;
+        loggedBy([&] {
+            map = eng::readTmxText(twoLayerMap(groundLayer(""), "", tileset), "", "t.tmx");
+        });
+        ASSERT_TRUE(map) << gap;
+        ASSERT_EQ(map->tilesets.size(), 1u) << gap;
+        EXPECT_EQ(map->tilesets[0].margin, 0) << gap;
+        EXPECT_EQ(map->tilesets[0].spacing, 0) << gap;
+        EXPECT_EQ(map->tilesets[0].tileRect(4), eng::Rect(16, 16, 16, 16)) << gap;
     }
 }
 

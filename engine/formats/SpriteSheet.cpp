@@ -1,6 +1,7 @@
 #include "engine/formats/SpriteSheet.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -95,7 +96,8 @@ std::optional<SheetFrame> parseFrame(const std::string& name, const ValueMap& di
     const Value& offsetText = firstOf(dict, "offset", "spriteOffset");
     if (!offsetText.isNull()) {
         auto offset = parseVec2Text(offsetText.asString());
-        if (offset) {
+        if (offset && std::fabs(offset->x) <= kMaxPictureSide &&
+            std::fabs(offset->y) <= kMaxPictureSide) {
             frame.offset = *offset;
         } else {
             log("sprite sheet %s: frame \"%s\" has a bad offset; read as {0,0}", sourceName.c_str(),
@@ -105,7 +107,7 @@ std::optional<SheetFrame> parseFrame(const std::string& name, const ValueMap& di
     const Value& sizeText = firstOf(dict, "sourceSize", "spriteSourceSize");
     if (!sizeText.isNull()) {
         auto size = parseSizeText(sizeText.asString());
-        if (size) {
+        if (size && isPictureCoordinate(size->width) && isPictureCoordinate(size->height)) {
             frame.sourceSize = *size;
         } else {
             log("sprite sheet %s: frame \"%s\" has a bad source size; its rectangle's size is used",

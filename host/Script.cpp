@@ -153,18 +153,17 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
 
 std::optional<Script> Script::load(const std::string& path, std::string& error) {
     struct stat st;
-    bool found = stat(path.c_str(), &st) == 0;
-    if (found && !S_ISREG(st.st_mode)) {
+    if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
         error = eng::printable(path) + ": is not a regular file";
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!found || !in) {
+    if (!in) {
         error = eng::printable(path) + ": cannot read the script";
         return std::nullopt;
     }
+    std::ostringstream text;
+    text << in.rdbuf();
     return parse(text.str(), path, error);
 }
 

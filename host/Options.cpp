@@ -8,6 +8,8 @@
 
 #include "app/GameApp.h"
 #include "app/LevelRanges.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "host/Script.h"
 
 namespace host {
@@ -35,6 +37,20 @@ std::string levelRanges() {
            std::to_string(kLastLevel);
 }
 
+// "a local time "YYYY-MM-DD HH:MM" of the years 1970-9999", from the clock's years.
+std::string clockFormat() {
+    return "a local time \"YYYY-MM-DD HH:MM\" of the years " +
+           std::to_string(eng::LocalTimeText::kFirstYear) + "-" +
+           std::to_string(eng::LocalTimeText::kLastYear);
+}
+
+// The value, which names a file or folder (`what`): an empty one would read as the option left
+// out.
+const std::string& named(const std::string& option, const std::string& value, const char* what) {
+    if (value.empty()) throw OptionError{option + " needs " + what};
+    return value;
+}
+
 using ValueSetter = std::function<void(Options&, const std::string& option, const std::string&)>;
 using FlagSetter = std::function<void(Options&)>;
 
@@ -55,13 +71,21 @@ const std::map<std::string, ValueSetter>& valued() {
          [](Options& o, const std::string& opt, const std::string& v) {
              o.frames = int(parseWhole(opt, v, 0, Script::kMaxFrame));
          }},
-        {"--script", [](Options& o, const std::string&, const std::string& v) { o.script = v; }},
+        {"--script", [](Options& o, const std::string& opt,
+                        const std::string& v) { o.script = named(opt, v, "a file"); }},
         {"--out", [](Options& o, const std::string&, const std::string& v) { o.out = v; }},
-        {"--save-dir", [](Options& o, const std::string&, const std::string& v) { o.saveDir = v; }},
-        {"--assets", [](Options& o, const std::string&, const std::string& v) { o.assets = v; }},
+        {"--save-dir", [](Options& o, const std::string& opt,
+                          const std::string& v) { o.saveDir = named(opt, v, "a folder"); }},
+        {"--assets", [](Options& o, const std::string& opt,
+                        const std::string& v) { o.assets = named(opt, v, "a folder"); }},
         {"--seed", [](Options& o, const std::string& opt,
                       const std::string& v) { o.seed = parseWhole(opt, v, LONG_MIN, LONG_MAX); }},
-        {"--clock", [](Options& o, const std::string&, const std::string& v) { o.clock = v; }},
+        {"--clock",
+         [](Options& o, const std::string& opt, const std::string& v) {
+             if (!eng::parseLocalTime(v))
+                 throw OptionError{opt + " needs " + clockFormat() + ", not \"" + v + "\""};
+             o.clock = v;
+         }},
         {"--level",
          [](Options& o, const std::string& opt, const std::string& v) {
              long level = parseWhole(opt, v, kTutorialLevel, kLastLevel);
@@ -101,7 +125,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         }
         if (!parsed.options.help) checkCombinations(parsed.options);
     } catch (const OptionError& e) {
-        parsed.error = e.message;
+        parsed.error = eng::printable(e.message);
     }
     return parsed;
 }
@@ -136,9 +160,10 @@ Options:
                      repeat exactly.
   --clock "YYYY-MM-DD HH:MM"
                      Fix the local time at the start of the run; it then advances with the
-                     frames. A text that names no real time is an error.
-  --strict-assets    Any file the game cannot open fails the run: it exits with status 1
-                     and lists the missing files.
+                     frames. Two digits for each of month, day, hour and minute; years
+                     1970-9999. A text that names no real local time is an error.
+  --strict-assets    Any file the game cannot use fails the run: it exits with status 1 and
+                     lists each file that is missing or damaged, with what is wrong.
   --level L          Start level L directly (-2 the tutorial, 0-35, or 49-60), as the game's
                      own level start does: the level is built on frame 1, loaded on frame 2
                      and starts on frame 3 (levels 0-29 drop the hero in first and start
@@ -166,7 +191,7 @@ State files are JSON with sorted keys: "frame", "scene" (the class of the runnin
 layer), "controller" (the level's figures, only inside a level), "record" (the player's
 progress) and whatever else the game reports.
 
-Exit status: 0 when the run went through; 1 when it failed (a missing file with
+Exit status: 0 when the run went through; 1 when it failed (a missing or damaged file with
 --strict-assets, a shot or state that could not be written, no display for the window, a
 level that cannot start); 2 for a bad command line or script.
 )";

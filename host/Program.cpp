@@ -14,6 +14,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -120,14 +121,14 @@ void stopGame() {
     eng::AutoreleasePool::instance().drain();
 }
 
-// In strict mode any file the game could not open fails the run.
-int missingFilesStatus() {
+// In strict mode any file the game could not use, missing or damaged, fails the run.
+int unusableFilesStatus() {
     const eng::FileUtils& files = eng::FileUtils::instance();
-    if (!files.strict() || files.missingFiles().empty()) return kExitOk;
-    complain("--strict-assets: " + std::to_string(files.missingFiles().size()) +
-             " missing file(s) under " + files.assetRoot() + ":");
-    for (const std::string& path : files.missingFiles())
-        std::fprintf(stderr, "  %s\n", path.c_str());
+    if (!files.strict() || files.unusableFiles().empty()) return kExitOk;
+    complain("--strict-assets: " + std::to_string(files.unusableFiles().size()) +
+             " file(s) under " + files.assetRoot() + " cannot be used:");
+    for (const auto& [path, reason] : files.unusableFiles())
+        std::fprintf(stderr, "  %s: %s\n", eng::printable(path).c_str(), reason.c_str());
     return kExitRunFailed;
 }
 
@@ -143,7 +144,7 @@ int runHeadless(const Options& options, Script script) {
     bool written = runner.run();
     stopGame();
     if (!written) complain("some shots or states could not be written to " + options.out);
-    int status = missingFilesStatus();
+    int status = unusableFilesStatus();
     return written ? status : kExitRunFailed;
 }
 
@@ -158,7 +159,7 @@ int runWindow(const Options& options) {
         startGame(options);
         window.run(options.frames);
         stopGame();
-        status = missingFilesStatus();
+        status = unusableFilesStatus();
     }
     SDL_Quit();
     return status;

@@ -1,5 +1,7 @@
 #include "host/Script.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -7,7 +9,9 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string_view>
 
+#include "engine/base/Log.h"
 #include "host/HostKeys.h"
 
 namespace host {
@@ -15,10 +19,18 @@ namespace host {
 namespace {
 
 constexpr size_t kMaxNameLength = 100;
+// Some editors start a UTF-8 file with one.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct ParseError {
     std::string message;
 };
+
+std::string_view withoutByteOrderMark(std::string_view text) {
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        text.remove_prefix(kByteOrderMark.size());
+    return text;
+}
 
 std::vector<std::string> words(const std::string& line) {
     std::string text = line.substr(0, line.find('#'));
@@ -120,7 +132,7 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
                                     std::string& error) {
     Script script;
     std::set<std::string> shots, states;
-    std::istringstream in(text);
+    std::istringstream in{std::string(withoutByteOrderMark(text))};
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
@@ -128,7 +140,7 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
             for (ScriptEvent& e : parseLine(line, number, shots, states))
                 script.m_events.push_back(std::move(e));
         } catch (const ParseError& e) {
-            error = fileName + ":" + std::to_string(number) + ": " + e.message;
+            error = eng::printable(fileName + ":" + std::to_string(number) + ": " + e.message);
             return std::nullopt;
         }
     }
@@ -140,9 +152,14 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
 }
 
 std::optional<Script> Script::load(const std::string& path, std::string& error) {
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        error = eng::printable(path) + ": is not a regular file";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = path + ": cannot read the script";
+        error = eng::printable(path) + ": cannot read the script";
         return std::nullopt;
     }
     std::ostringstream text;

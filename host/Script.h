@@ -6,7 +6,8 @@
 //   at FRAME shot NAME      the picture of the frame, written as NAME.png
 //   at FRAME state NAME     the state of the game, written as NAME.json
 //
-// '#' starts a comment; blank lines are ignored; words are separated by blanks.
+// '#' starts a comment; blank lines are ignored; words are separated by blanks; a UTF-8
+// byte-order mark at the start is skipped.
 #pragma once
 
 #include <optional>
@@ -32,9 +33,10 @@ public:
     static constexpr int kMaxFrame = 100000000;
 
     // Reads a script; on the first bad line gives nothing and sets `error` to
-    // "FILE:LINE: what is wrong".
+    // "FILE:LINE: what is wrong", with control bytes written as \xNN.
     static std::optional<Script> parse(const std::string& text, const std::string& fileName,
                                        std::string& error);
+    // Only a regular file is read as a script.
     static std::optional<Script> load(const std::string& path, std::string& error);
 
     // Every event by frame; the events of one frame in the order of their lines (a tap's lift

@@ -46,8 +46,13 @@ std::shared_ptr<const ArmatureDataManager::FileSet> ArmatureDataManager::readFil
     if (!plistPath.empty() && !imagePath.empty()) addSpriteFrameFromFile(plistPath, imagePath);
     std::optional<std::string> text = FileUtils::instance().readText(configPath);
     if (!text) return nullptr;
-    std::optional<std::vector<ArmatureData>> armatures = parseArmatureFile(*text, configPath);
-    if (!armatures) return nullptr;
+    std::string problem;
+    std::optional<std::vector<ArmatureData>> armatures =
+        parseArmatureFile(*text, configPath, problem);
+    if (!armatures) {
+        FileUtils::instance().reportDamaged(configPath, problem);
+        return nullptr;
+    }
     auto set = std::make_shared<FileSet>(FileSet{imagePath, plistPath, configPath, {}});
     for (const ArmatureData& armature : *armatures) set->armatureNames.push_back(armature.name);
     for (ArmatureData& armature : *armatures) {

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <set>
 
 #include "engine/base/Log.h"
+#include "engine/formats/JsonParse.h"
 
 namespace eng {
 
@@ -262,25 +262,27 @@ bool readArmature(const Json::Value& entry, ArmatureData& armature, const Place&
 
 std::optional<std::vector<ArmatureData>> parseArmatureFile(const std::string& text,
                                                            const std::string& sourceName) {
+    std::string problem;
+    return parseArmatureFile(text, sourceName, problem);
+}
+
+std::optional<std::vector<ArmatureData>> parseArmatureFile(const std::string& text,
+                                                           const std::string& sourceName,
+                                                           std::string& problem) {
     Place filePlace(sourceName, "");
     Json::Value root;
     Json::CharReaderBuilder builder;
     Json::CharReaderBuilder::strictMode(&builder.settings_);
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
-    bool parsed = false;
-    try {
-        parsed = reader->parse(text.data(), text.data() + text.size(), &root, &errors);
-    } catch (const std::exception& e) {
-        errors = e.what();
-    }
-    if (!parsed) {
-        filePlace.warn("is not valid JSON: " + errors);
+    if (!parseJson(builder, text, root, errors)) {
+        problem = "is not valid JSON: " + errors;
+        filePlace.warn(problem);
         return std::nullopt;
     }
     const Json::Value& armatures = member(root, "armatures");
     if (!armatures.isArray()) {
-        filePlace.warn("has no \"armatures\" list");
+        problem = "has no \"armatures\" list";
+        filePlace.warn(problem);
         return std::nullopt;
     }
     std::vector<ArmatureData> result;

@@ -15,5 +15,9 @@ namespace eng {
 // without an "armatures" list).
 std::optional<std::vector<ArmatureData>> parseArmatureFile(const std::string& text,
                                                            const std::string& sourceName);
+// The same; when it gives nothing, `problem` says why.
+std::optional<std::vector<ArmatureData>> parseArmatureFile(const std::string& text,
+                                                           const std::string& sourceName,
+                                                           std::string& problem);
 
 }  // namespace eng

@@ -108,8 +108,9 @@ bool AudioEngine::available(const std::string& path) {
 
 void AudioEngine::reportUndecodable(const std::string& path) {
     if (!m_undecodable.insert(path).second) return;
-    log("audio: %s is not audio this build can play (%s)",
-        FileUtils::instance().fullPath(path).c_str(), Mix_GetError());
+    std::string problem = std::string("not audio this build can play (") + Mix_GetError() + ")";
+    log("audio: %s is %s", FileUtils::instance().fullPath(path).c_str(), problem.c_str());
+    FileUtils::instance().reportDamaged(path, problem);
 }
 
 // Loaded from an RWops, not by file name, so that the format is taken from the content and

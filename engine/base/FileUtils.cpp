@@ -47,14 +47,29 @@ bool FileUtils::exists(const std::string& path) const {
 }
 
 std::optional<std::string> FileUtils::readText(const std::string& path) {
-    std::ifstream in(fullPath(path), std::ios::binary);
-    if (!in) {
+    std::string full = fullPath(path);
+    struct stat st;
+    if (stat(full.c_str(), &st) != 0) {
         reportMissing(path);
         return std::nullopt;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    if (!S_ISREG(st.st_mode)) {
+        logDamaged(path, "not a regular file");
+        return std::nullopt;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > kMaxTextBytes) {
+        logDamaged(path, "larger than " + std::to_string(kMaxTextBytes >> 20) + " MB");
+        return std::nullopt;
+    }
+    std::ifstream in(full, std::ios::binary);
+    std::ostringstream stream;
+    if (in) stream << in.rdbuf();
+    std::string text = stream.str();
+    if (!in || text.size() != static_cast<size_t>(st.st_size)) {
+        logDamaged(path, "cannot be read to its end");
+        return std::nullopt;
+    }
+    return text;
 }
 
 std::optional<std::vector<unsigned char>> FileUtils::readBytes(const std::string& path) {
@@ -64,8 +79,20 @@ std::optional<std::vector<unsigned char>> FileUtils::readBytes(const std::string
 }
 
 void FileUtils::reportMissing(const std::string& path) {
-    if (!m_missing.insert(path).second) return;
-    log("missing file: %s", fullPath(path).c_str());
+    if (keepUnusable(path, "missing")) log("missing file: %s", printable(fullPath(path)).c_str());
+}
+
+void FileUtils::reportDamaged(const std::string& path, const std::string& problem) {
+    keepUnusable(path, "damaged: " + printable(problem));
+}
+
+void FileUtils::logDamaged(const std::string& path, const std::string& problem) {
+    if (keepUnusable(path, "damaged: " + problem))
+        log("damaged file: %s: %s", printable(fullPath(path)).c_str(), problem.c_str());
+}
+
+bool FileUtils::keepUnusable(const std::string& path, const std::string& reason) {
+    return m_unusable.emplace(path, reason).second;
 }
 
 std::string FileUtils::writablePath() const {

@@ -6,8 +6,16 @@
 namespace eng {
 
 namespace {
+
 bool g_logEnabled = true;
+constexpr unsigned char kFirstPrintable = 0x20;
+constexpr unsigned char kDelete = 0x7f;
+
+bool isControl(unsigned char c) {
+    return c < kFirstPrintable || c == kDelete;
 }
+
+}  // namespace
 
 void setLogEnabled(bool enabled) {
     g_logEnabled = enabled;
@@ -21,6 +29,21 @@ void log(const char* format, ...) {
     std::vfprintf(stderr, format, args);
     std::fputc('\n', stderr);
     va_end(args);
+}
+
+std::string printable(const std::string& text) {
+    std::string result;
+    result.reserve(text.size());
+    for (unsigned char c : text) {
+        if (!isControl(c)) {
+            result += char(c);
+            continue;
+        }
+        char escape[sizeof "\\xff"];
+        std::snprintf(escape, sizeof escape, "\\x%02x", c);
+        result += escape;
+    }
+    return result;
 }
 
 }  // namespace eng

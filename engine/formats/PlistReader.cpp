@@ -20,9 +20,14 @@ using tinyxml2::XMLElement;
 // Deeper nesting than any real list has; bounds the recursion on hostile input.
 constexpr int kMaxDepth = 64;
 
+std::string describeProblem(int line, const std::string& what) {
+    return "line " + std::to_string(line) + ": " + what;
+}
+
 class PlistParser {
 public:
-    explicit PlistParser(const std::string& sourceName) : m_source(sourceName) {}
+    PlistParser(const std::string& sourceName, std::string& problem)
+        : m_source(sourceName), m_problem(problem) {}
 
     std::optional<ValueMap> parseRoot(const tinyxml2::XMLDocument& doc) {
         const XMLElement* root = doc.RootElement();
@@ -103,31 +108,43 @@ private:
     }
 
     std::optional<Value> fail(const XMLElement* e, const std::string& what) {
-        log("property list %s, line %d: %s; nothing read from it", m_source.c_str(),
-            e ? e->GetLineNum() : 0, what.c_str());
+        m_problem = describeProblem(e ? e->GetLineNum() : 0, what);
+        log("property list %s, %s; nothing read from it", m_source.c_str(), m_problem.c_str());
         return std::nullopt;
     }
 
     const std::string& m_source;
+    std::string& m_problem;
 };
+
+// The dictionary of the text, or nothing (logged) with `problem` saying what is wrong.
+std::optional<ValueMap> parsePlist(const std::string& text, const std::string& sourceName,
+                                   std::string& problem) {
+    tinyxml2::XMLDocument doc;
+    if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
+        problem = describeProblem(doc.ErrorLineNum(),
+                                  std::string("not well-formed XML (") + doc.ErrorName() + ")");
+        log("property list %s, %s; nothing read from it", sourceName.c_str(), problem.c_str());
+        return std::nullopt;
+    }
+    PlistParser parser(sourceName, problem);
+    return parser.parseRoot(doc);
+}
 
 }  // namespace
 
 ValueMap readPlistText(const std::string& text, const std::string& sourceName) {
-    tinyxml2::XMLDocument doc;
-    if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
-        log("property list %s, line %d: not well-formed XML (%s); nothing read from it",
-            sourceName.c_str(), doc.ErrorLineNum(), doc.ErrorName());
-        return {};
-    }
-    PlistParser parser(sourceName);
-    return parser.parseRoot(doc).value_or(ValueMap{});
+    std::string problem;
+    return parsePlist(text, sourceName, problem).value_or(ValueMap{});
 }
 
 ValueMap readPlistFile(const std::string& assetPath) {
     auto text = FileUtils::instance().readText(assetPath);
     if (!text) return {};
-    return readPlistText(*text, assetPath);
+    std::string problem;
+    std::optional<ValueMap> plist = parsePlist(*text, assetPath, problem);
+    if (!plist) FileUtils::instance().reportDamaged(assetPath, problem);
+    return plist.value_or(ValueMap{});
 }
 
 }  // namespace eng

@@ -14,7 +14,8 @@
 
 namespace eng {
 
-// Reads an asset through FileUtils, so a missing file is logged once; empty map on failure.
+// Reads an asset through FileUtils, so a missing file is logged once; empty map on failure, and
+// a malformed file is reported to FileUtils as damaged.
 ValueMap readPlistFile(const std::string& assetPath);
 // sourceName names the text in log lines.
 ValueMap readPlistText(const std::string& text, const std::string& sourceName = "(text)");

@@ -1,6 +1,7 @@
 #include "engine/formats/SpriteSheet.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -59,6 +60,19 @@ private:
     size_t m_pos = 0;
 };
 
+// No picture is this wide or high; a rectangle reaching past it is damage, and its numbers would
+// not fit the renderer's integer source rectangle.
+constexpr float kMaxPictureSide = float(1 << 15);
+
+bool isPictureCoordinate(float value) {
+    return value >= 0 && value <= kMaxPictureSide;
+}
+
+bool fitsPicture(const Rect& rect) {
+    return isPictureCoordinate(rect.origin.x) && isPictureCoordinate(rect.origin.y) &&
+           isPictureCoordinate(rect.size.width) && isPictureCoordinate(rect.size.height);
+}
+
 // The first of the keys that the frame has.
 const Value& firstOf(const ValueMap& frame, const char* key, const char* otherKey) {
     const Value& value = valueAt(frame, key);
@@ -69,7 +83,7 @@ std::optional<SheetFrame> parseFrame(const std::string& name, const ValueMap& di
                                      const std::string& sourceName) {
     const Value& rectText = firstOf(dict, "frame", "textureRect");
     auto rect = parseRectText(rectText.asString());
-    if (!rect || rect->size.width < 0 || rect->size.height < 0) {
+    if (!rect || !fitsPicture(*rect)) {
         log("sprite sheet %s: frame \"%s\" has a bad rectangle \"%s\"; skipped", sourceName.c_str(),
             name.c_str(), rectText.asString().c_str());
         return std::nullopt;
@@ -82,7 +96,8 @@ std::optional<SheetFrame> parseFrame(const std::string& name, const ValueMap& di
     const Value& offsetText = firstOf(dict, "offset", "spriteOffset");
     if (!offsetText.isNull()) {
         auto offset = parseVec2Text(offsetText.asString());
-        if (offset) {
+        if (offset && std::fabs(offset->x) <= kMaxPictureSide &&
+            std::fabs(offset->y) <= kMaxPictureSide) {
             frame.offset = *offset;
         } else {
             log("sprite sheet %s: frame \"%s\" has a bad offset; read as {0,0}", sourceName.c_str(),
@@ -92,7 +107,7 @@ std::optional<SheetFrame> parseFrame(const std::string& name, const ValueMap& di
     const Value& sizeText = firstOf(dict, "sourceSize", "spriteSourceSize");
     if (!sizeText.isNull()) {
         auto size = parseSizeText(sizeText.asString());
-        if (size) {
+        if (size && isPictureCoordinate(size->width) && isPictureCoordinate(size->height)) {
             frame.sourceSize = *size;
         } else {
             log("sprite sheet %s: frame \"%s\" has a bad source size; its rectangle's size is used",

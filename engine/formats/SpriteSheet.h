@@ -36,8 +36,9 @@ std::optional<Vec2> parseVec2Text(const std::string& text);
 std::optional<Size> parseSizeText(const std::string& text);
 std::optional<Rect> parseRectText(const std::string& text);
 
-// A frame whose rectangle is missing, malformed or negative is skipped with a log line naming
-// the sheet and the frame; a bad offset or source size is logged and read as the default.
+// A frame whose rectangle is missing, malformed, negative or larger than any picture (2^15 px) is
+// skipped with a log line naming the sheet and the frame; a bad offset or source size (one beyond
+// that size too) is logged and read as the default.
 SpriteSheet parseSpriteSheet(const ValueMap& plist, const std::string& sourceName);
 // Reads the property list (a missing or malformed file gives a sheet without frames).
 SpriteSheet readSpriteSheetFile(const std::string& assetPath);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <optional>
 
 #include "engine/base/FileUtils.h"
@@ -20,14 +21,23 @@ namespace {
 
 using tinyxml2::XMLElement;
 
-// No game map comes near this many tiles per layer (16 MB of gids); a larger size is damage.
+// No game map comes near this many tiles per layer (16 MB of gids) or in all its layers, nor
+// this many pixels along a side or in a tile; a larger size is damage. The pixel bound keeps a
+// map's width in screens and in pixels well inside an int.
 constexpr int64_t kMaxLayerTiles = int64_t{1} << 22;
+constexpr size_t kMaxMapTiles = size_t{1} << 24;
+constexpr float kMaxMapSidePixels = float(1 << 22);
+constexpr float kMaxTileSide = float(1 << 12);
 constexpr size_t kBytesPerGid = 4;
 
 bool fitsLayer(const Size& tiles) {
     const auto limit = static_cast<float>(kMaxLayerTiles);
     return tiles.width <= limit && tiles.height <= limit &&
            static_cast<int64_t>(tiles.width) * static_cast<int64_t>(tiles.height) <= kMaxLayerTiles;
+}
+
+bool isTileSide(float side) {
+    return side >= 1 && side <= kMaxTileSide;
 }
 
 bool named(const XMLElement* e, const char* name) {
@@ -184,6 +194,9 @@ std::optional<std::vector<uint32_t>> decodeLayerData(const XMLElement* data, siz
     return std::nullopt;
 }
 
+// What a reading lost, by file (the map, or a tileset file it names): the first problem in each.
+using TmxDamage = std::map<std::string, std::string>;
+
 class TmxParser {
 public:
     TmxParser(const std::string& baseDir, const std::string& sourceName)
@@ -192,13 +205,13 @@ public:
     std::unique_ptr<TmxMapInfo> parse(const std::string& text) {
         tinyxml2::XMLDocument doc;
         if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
-            warn(m_source, doc.ErrorLineNum(),
-                 std::string("not well-formed XML (") + doc.ErrorName() + "); no map read");
+            damage(m_source, doc.ErrorLineNum(),
+                   std::string("not well-formed XML (") + doc.ErrorName() + "); no map read");
             return nullptr;
         }
         const XMLElement* root = doc.RootElement();
         if (!root || !named(root, "map")) {
-            warn(m_source, root ? root->GetLineNum() : 0, "the root is not <map>; no map read");
+            damage(m_source, root ? root->GetLineNum() : 0, "the root is not <map>; no map read");
             return nullptr;
         }
         if (!readMapAttributes(root)) return nullptr;
@@ -211,12 +224,22 @@ public:
         return std::move(m_map);
     }
 
+    const TmxDamage& damageFound() const { return m_damage; }
+
 private:
     void warn(const std::string& file, int line, const std::string& what) {
         log("tile map %s, line %d: %s", file.c_str(), line, what.c_str());
     }
     void warn(const XMLElement* e, const std::string& what) {
         warn(m_source, e->GetLineNum(), what);
+    }
+    // A problem that loses part of the map (or all of it).
+    void damage(const std::string& file, int line, const std::string& what) {
+        warn(file, line, what);
+        m_damage.emplace(file, "line " + std::to_string(line) + ": " + what);
+    }
+    void damage(const XMLElement* e, const std::string& what) {
+        damage(m_source, e->GetLineNum(), what);
     }
 
     // A numeric attribute: an absent one leaves `out` as it is; a bad one is logged and also
@@ -250,26 +273,40 @@ private:
         return true;
     }
 
+    // A tileset's spacing or margin, in pixels from 0 to kMaxTileSide; otherwise `out` stays.
+    void readGap(const XMLElement* e, const char* name, int& out, const std::string& file) {
+        int value = out;
+        if (!readInt(e, name, value, file)) return;
+        if (value < 0 || static_cast<float>(value) > kMaxTileSide) {
+            warn(file, e->GetLineNum(),
+                 std::string("<") + e->Name() + "> has a bad " + name + " " +
+                     std::to_string(value) + "; " + std::to_string(out) + " is used");
+            return;
+        }
+        out = value;
+    }
+
     bool readMapAttributes(const XMLElement* map) {
         std::string orientation = attribute(map, "orientation");
         if (!orientation.empty() && orientation != "orthogonal") {
             warn(map, "orientation \"" + orientation + "\" is not supported; read as orthogonal");
         }
         if (attribute(map, "infinite") == "1") {
-            warn(map, "infinite maps are not supported; no map read");
+            damage(map, "infinite maps are not supported; no map read");
             return false;
         }
         float size[4] = {0, 0, 0, 0};
         const char* names[4] = {"width", "height", "tilewidth", "tileheight"};
         for (int i = 0; i < 4; ++i) {
             if (!readNumber(map, names[i], size[i]) || size[i] < 1) {
-                warn(map, std::string("the map's ") + names[i] +
-                              " is missing or not positive; no map read");
+                damage(map, std::string("the map's ") + names[i] +
+                                " is missing or not positive; no map read");
                 return false;
             }
         }
-        if (!fitsLayer(Size(size[0], size[1]))) {
-            warn(map, "the map is too large; no map read");
+        if (!fitsLayer(Size(size[0], size[1])) || !isTileSide(size[2]) || !isTileSide(size[3]) ||
+            size[0] * size[2] > kMaxMapSidePixels || size[1] * size[3] > kMaxMapSidePixels) {
+            damage(map, "the map is too large; no map read");
             return false;
         }
         m_map->mapSize = Size(std::floor(size[0]), std::floor(size[1]));
@@ -299,7 +336,7 @@ private:
     void readTileset(const XMLElement* e) {
         int firstGid = 0;
         if (!readInt(e, "firstgid", firstGid, m_source) || firstGid < 1) {
-            warn(e, "a tileset without a valid firstgid is dropped");
+            damage(e, "a tileset without a valid firstgid is dropped");
             return;
         }
         TmxTileset tileset;
@@ -323,15 +360,15 @@ private:
         }
         tinyxml2::XMLDocument doc;
         if (doc.Parse(text->data(), text->size()) != tinyxml2::XML_SUCCESS) {
-            warn(path, doc.ErrorLineNum(),
-                 std::string("not well-formed XML (") + doc.ErrorName() +
-                     "); its tiles are not drawn");
+            damage(path, doc.ErrorLineNum(),
+                   std::string("not well-formed XML (") + doc.ErrorName() +
+                       "); its tiles are not drawn");
             return;
         }
         const XMLElement* root = doc.RootElement();
         if (!root || !named(root, "tileset")) {
-            warn(path, root ? root->GetLineNum() : 0,
-                 "the root is not <tileset>; its tiles are not drawn");
+            damage(path, root ? root->GetLineNum() : 0,
+                   "the root is not <tileset>; its tiles are not drawn");
             return;
         }
         readTilesetBody(root, dirName(path), path, tileset);
@@ -341,15 +378,22 @@ private:
     void readTilesetBody(const XMLElement* e, const std::string& dir, const std::string& file,
                          TmxTileset& tileset) {
         tileset.name = attribute(e, "name");
-        readNumber(e, "tilewidth", tileset.tileSize.width, file);
-        readNumber(e, "tileheight", tileset.tileSize.height, file);
-        readInt(e, "spacing", tileset.spacing, file);
-        readInt(e, "margin", tileset.margin, file);
+        Size tileSize = tileset.tileSize;
+        readNumber(e, "tilewidth", tileSize.width, file);
+        readNumber(e, "tileheight", tileSize.height, file);
+        if (isTileSide(tileSize.width) && isTileSide(tileSize.height)) {
+            tileset.tileSize = tileSize;
+        } else {
+            damage(file, e->GetLineNum(),
+                   "tileset \"" + tileset.name + "\" has a bad tile size; the map's is used");
+        }
+        readGap(e, "spacing", tileset.spacing, file);
+        readGap(e, "margin", tileset.margin, file);
         const XMLElement* image = e->FirstChildElement("image");
         tileset.imageSource = image ? attribute(image, "source") : "";
         if (tileset.imageSource.empty()) {
-            warn(file, e->GetLineNum(),
-                 "tileset \"" + tileset.name + "\" has no image source; its tiles are not drawn");
+            damage(file, e->GetLineNum(),
+                   "tileset \"" + tileset.name + "\" has no image source; its tiles are not drawn");
             return;
         }
         tileset.imagePath = resolvePath(dir, tileset.imageSource);
@@ -397,18 +441,31 @@ private:
         Size size = m_map->mapSize;
         readNumber(e, "width", size.width);
         readNumber(e, "height", size.height);
-        if (size.width < 1 || size.height < 1 || !fitsLayer(size)) {
-            warn(e, "layer \"" + layer.name + "\" has a bad size; it is left empty");
+        std::string problem = sizeProblem(size);
+        if (!problem.empty()) {
+            damage(e, "layer \"" + layer.name + "\" " + problem + "; it is left empty");
             m_map->layers.push_back(std::move(layer));
             return;
         }
         layer.layerSize = Size(std::floor(size.width), std::floor(size.height));
-        size_t count = static_cast<size_t>(layer.layerSize.width) *
-                       static_cast<size_t>(layer.layerSize.height);
+        size_t count = tileCount(layer.layerSize);
+        m_tiles += count;
         layer.gids.assign(count, 0);
         layer.flags.assign(count, 0);
         fillTiles(e, layer);
         m_map->layers.push_back(std::move(layer));
+    }
+
+    static size_t tileCount(const Size& tiles) {
+        return static_cast<size_t>(tiles.width) * static_cast<size_t>(tiles.height);
+    }
+
+    // Why a tile layer of this size cannot be kept, or "".
+    std::string sizeProblem(const Size& size) const {
+        if (size.width < 1 || size.height < 1 || !fitsLayer(size)) return "has a bad size";
+        if (tileCount(size) > kMaxMapTiles - m_tiles)
+            return "takes the map past " + std::to_string(kMaxMapTiles) + " tiles";
+        return "";
     }
 
     void fillTiles(const XMLElement* e, TmxLayer& layer) {
@@ -416,8 +473,8 @@ private:
         std::string error = "has no <data>";
         auto raw = data ? decodeLayerData(data, layer.gids.size(), error) : std::nullopt;
         if (!raw) {
-            warn(data ? data : e,
-                 "layer \"" + layer.name + "\" " + error + "; its tiles are left empty");
+            damage(data ? data : e,
+                   "layer \"" + layer.name + "\" " + error + "; its tiles are left empty");
             return;
         }
         for (size_t i = 0; i < raw->size(); ++i) {
@@ -444,7 +501,7 @@ private:
         float x = 0, y = 0, width = 0, height = 0;
         if (!readNumber(o, "x", x) || !readNumber(o, "y", y) || !readNumber(o, "width", width) ||
             !readNumber(o, "height", height)) {
-            warn(o, "an object with unreadable coordinates is dropped");
+            damage(o, "an object with unreadable coordinates is dropped");
             return std::nullopt;
         }
         ValueMap object;
@@ -464,6 +521,8 @@ private:
     const std::string& m_baseDir;
     const std::string& m_source;
     std::unique_ptr<TmxMapInfo> m_map = std::make_unique<TmxMapInfo>();
+    TmxDamage m_damage;
+    size_t m_tiles = 0;  // in the layers read so far
 };
 
 }  // namespace
@@ -475,9 +534,14 @@ std::unique_ptr<TmxMapInfo> readTmxText(const std::string& text, const std::stri
 }
 
 std::unique_ptr<TmxMapInfo> readTmxFile(const std::string& assetPath) {
-    auto text = FileUtils::instance().readText(assetPath);
+    FileUtils& files = FileUtils::instance();
+    auto text = files.readText(assetPath);
     if (!text) return nullptr;
-    return readTmxText(*text, dirName(assetPath), assetPath);
+    std::string baseDir = dirName(assetPath);
+    TmxParser parser(baseDir, assetPath);
+    std::unique_ptr<TmxMapInfo> map = parser.parse(*text);
+    for (const auto& [file, problem] : parser.damageFound()) files.reportDamaged(file, problem);
+    return map;
 }
 
 }  // namespace eng

@@ -2,10 +2,10 @@
 
 #include <json/json.h>
 
-#include <memory>
 #include <set>
 
 #include "engine/base/FileUtils.h"
+#include "engine/formats/JsonParse.h"
 #include "engine/layout/LayoutOwner.h"
 #include "engine/layout/LayoutTargets.h"
 #include "engine/layout/LayoutValues.h"
@@ -26,18 +26,12 @@ const std::set<std::string> kNodeKeys = {
     "class",        "tag",      "properties",     "customProperties", "member",
     "memberTarget", "callback", "callbackTarget", "keyframes",        "children"};
 
-bool parseJson(const std::string& text, Json::Value& out, std::string& errors) {
+Json::CharReaderBuilder documentSyntax() {
     Json::CharReaderBuilder builder;
     builder["rejectDupKeys"] = true;
     builder["failIfExtra"] = true;
     builder["allowComments"] = false;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    return reader->parse(text.data(), text.data() + text.size(), &out, &errors);
-}
-
-std::string firstLine(const std::string& text) {
-    std::string line = text.substr(0, text.find('\n'));
-    return line.empty() ? text : line;
+    return builder;
 }
 
 }  // namespace
@@ -64,7 +58,9 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& file, LayoutOwner* 
         logLayout(file, "cannot be read");
         return nullptr;
     }
-    return readNodeGraphFromText(*text, file, owner, player);
+    Node* root = readNodeGraphFromText(*text, file, owner, player);
+    if (!root) FileUtils::instance().reportDamaged(file, m_refusal);
+    return root;
 }
 
 Node* LayoutReader::readNodeGraphFromText(const std::string& text, const std::string& documentName,
@@ -73,27 +69,28 @@ Node* LayoutReader::readNodeGraphFromText(const std::string& text, const std::st
     if (player) *player = nullptr;
     Json::Value json;
     std::string errors;
-    if (!parseJson(text, json, errors)) {
-        logLayout(documentName, "is not valid JSON: " + firstLine(errors));
-        return nullptr;
-    }
-    if (!json.isObject()) {
-        logLayout(documentName, "is not a JSON object");
-        return nullptr;
-    }
+    if (!parseJson(documentSyntax(), text, json, errors))
+        return refuse(documentName, "is not valid JSON: " + errors);
+    if (!json.isObject()) return refuse(documentName, "is not a JSON object");
     Build build(documentName, owner);
     Node* root = readDocument(valueFromJson(json).asValueMap(), build);
     if (root && player) *player = m_player.get();
     return root;
 }
 
+Node* LayoutReader::refuse(const std::string& documentName, const std::string& why) {
+    logLayout(documentName, why);
+    m_refusal = why;
+    return nullptr;
+}
+
 Node* LayoutReader::readDocument(const ValueMap& document, Build& build) {
     const Value& version = valueAt(document, "version");
     int number = kFormatVersion;
     if (!version.isNull() && (!readInt(version, number) || number != kFormatVersion)) {
-        build.report("has version " + describeValue(version) + "; this reader reads version " +
-                     std::to_string(kFormatVersion));
-        return nullptr;
+        return refuse(build.document, "has version " + describeValue(version) +
+                                          "; this reader reads version " +
+                                          std::to_string(kFormatVersion));
     }
     for (const auto& entry : document) {
         if (!kDocumentKeys.count(entry.first)) {
@@ -101,16 +98,11 @@ Node* LayoutReader::readDocument(const ValueMap& document, Build& build) {
         }
     }
     const Value& rootEntry = valueAt(document, "root");
-    if (rootEntry.type() != Value::Type::Map) {
-        build.report("has no \"root\" node object");
-        return nullptr;
-    }
+    if (rootEntry.type() != Value::Type::Map)
+        return refuse(build.document, "has no \"root\" node object");
     build.timelines.readTimelines(valueAt(document, "timelines"));
     Node* root = readNode(rootEntry.asValueMap(), build, "root", 0);
-    if (!root) {
-        build.report("the root node could not be built; nothing is loaded");
-        return nullptr;
-    }
+    if (!root) return refuse(build.document, "the root node could not be built; nothing is loaded");
     build.timelines.resolveCallbacks(build.targets);
     std::string autoplay = build.timelines.autoplayName(valueAt(document, "autoplay"));
     m_player = TimelinePlayer::create(root, build.timelines.take(), build.document);

@@ -7,7 +7,8 @@
 //
 // Bad input never crashes: a file that cannot be read or parsed, or a root that cannot be built,
 // gives nullptr; a bad node is left out with its subtree; a bad property or key frame is left out.
-// Each case writes one log line naming the document and the node.
+// Each case writes one log line naming the document and the node. A file read but refused as a
+// whole is reported damaged to FileUtils, with the reason.
 #pragma once
 
 #include <string>
@@ -40,6 +41,8 @@ public:
 
 private:
     struct Build;
+    // Logs why the document gives no tree and keeps it for the file's report; nullptr.
+    Node* refuse(const std::string& documentName, const std::string& why);
     Node* readDocument(const ValueMap& document, Build& build);
     Node* readNode(const ValueMap& entry, Build& build, const std::string& path, int depth);
     Node* createNode(const ValueMap& entry, Build& build, const std::string& path,
@@ -55,6 +58,7 @@ private:
 
     const NodeLoaderLibrary& m_library;
     RefPtr<TimelinePlayer> m_player;
+    std::string m_refusal;  // why the last document gave no tree
 };
 
 }  // namespace eng

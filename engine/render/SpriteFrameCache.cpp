@@ -21,6 +21,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath,
     SpriteSheet sheet = readSpriteSheetFile(plistPath);
     if (sheet.frames.empty()) {
         log("sprite sheet %s has no frames", plistPath.c_str());
+        FileUtils::instance().reportDamaged(plistPath, "a sprite sheet without frames");
         return false;
     }
     std::string picture = texturePath.empty() ? sheet.texturePath : texturePath;

@@ -1,6 +1,9 @@
 #include "engine/render/TextureCache.h"
 
+#include <SDL.h>
+
 #include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -16,9 +19,16 @@ Texture* TextureCache::addImage(const std::string& path) {
     auto it = m_textures.find(path);
     if (it != m_textures.end()) return it->second;
     FileUtils& files = FileUtils::instance();
-    Texture* texture = files.exists(path) ? Texture::createFromFile(files.fullPath(path)) : nullptr;
-    if (!texture) {
+    if (!files.exists(path)) {
         files.reportMissing(path);
+        return nullptr;
+    }
+    Texture* texture = Texture::createFromFile(files.fullPath(path));
+    if (!texture) {
+        std::string problem =
+            std::string("not a picture that can be decoded (") + SDL_GetError() + ")";
+        log("picture %s is %s", files.fullPath(path).c_str(), problem.c_str());
+        files.reportDamaged(path, problem);
         return nullptr;
     }
     texture->retain();

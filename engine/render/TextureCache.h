@@ -12,8 +12,8 @@ class TextureCache {
 public:
     static TextureCache& instance();
 
-    // The picture at an asset path, loaded on first use; nullptr (logged once) if it cannot be
-    // read.
+    // The picture at an asset path, loaded on first use; nullptr if it is missing or cannot be
+    // decoded (reported once to FileUtils).
     Texture* addImage(const std::string& path);
     // Registers a texture made in memory under a key.
     void addTexture(const std::string& key, Texture* texture);

@@ -46,6 +46,7 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     ValueMap values = readPlistFile(plistFile);
     if (values.empty()) {
         log("particles %s: no emitter values; the effect stays empty", plistFile.c_str());
+        FileUtils::instance().reportDamaged(plistFile, "no emitter values");
         return createWithSettings(ParticleSettings(), nullptr);
     }
     return createWithDictionary(values, dirName(plistFile), plistFile);

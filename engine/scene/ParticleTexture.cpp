@@ -103,6 +103,7 @@ Texture* particleTexture(const ParticleSettings& settings, const std::string& ef
         std::string key = beside.empty() ? effectName + ": embedded picture" : beside;
         if (Texture* texture = decodeEmbedded(settings.textureImageData, key)) return texture;
         log("particles %s: the embedded picture cannot be read", effectName.c_str());
+        files.reportDamaged(effectName, "the embedded picture cannot be read");
     }
     // Report the missing file (strict runs fail on it), then show something.
     if (!beside.empty()) files.reportMissing(beside);

@@ -11,7 +11,8 @@ class Texture;
 struct ParticleSettings;
 
 // effectDir: the folder of the effect's file ("" for the asset root); effectName names the
-// effect in log lines. The texture is kept in the texture cache.
+// effect in log lines, and in FileUtils' report when its embedded picture cannot be read. The
+// texture is kept in the texture cache.
 Texture* particleTexture(const ParticleSettings& settings, const std::string& effectDir,
                          const std::string& effectName);
 

@@ -145,7 +145,7 @@ TEST_F(ArmaturesTest, LaunchLevelAndEscortRegistrationsReadEveryFileQuietly) {
         EXPECT_TRUE(addSet("Boss2_1", "Role/vip"));
     });
     EXPECT_EQ(log, "");
-    EXPECT_TRUE(eng::FileUtils::instance().missingFiles().empty());
+    EXPECT_TRUE(eng::FileUtils::instance().unusableFiles().empty());
     auto& manager = eng::ArmatureDataManager::instance();
     EXPECT_NE(manager.getArmatureData("nvrenzhidongzuo"), nullptr);
     EXPECT_NE(manager.getArmatureData("jsboss2_du"), nullptr);

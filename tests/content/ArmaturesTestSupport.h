@@ -67,7 +67,7 @@ inline void forgetAll() {
     eng::ArmatureDataManager::instance().clear();
     eng::SpriteFrameCache::instance().removeSpriteFrames();
     eng::TextureCache::instance().removeAllTextures();
-    eng::FileUtils::instance().clearMissing();
+    eng::FileUtils::instance().clearUnusable();
     eng::AutoreleasePool::instance().drain();
 }
 

@@ -216,7 +216,7 @@ protected:
         reset();
         m_savedRoot = eng::FileUtils::instance().assetRoot();
         eng::FileUtils::instance().setAssetRoot(s_packDir);
-        eng::FileUtils::instance().clearMissing();
+        eng::FileUtils::instance().clearUnusable();
         g_step = 0;
         library = eng::NodeLoaderLibrary::withDefaults();
         for (const Contract& c : contracts()) {
@@ -594,8 +594,8 @@ TEST_F(OverlayLayoutsTest, LayoutsDrawInTheirShownStatesAndNothingBefore) {
         step(std::min(stepsFor(p.seconds), stepsFor(kLong)));
         eng::Director::instance().drawScene(*renderer);
         EXPECT_GT(drawnPixels(*renderer, backdrop), 100) << "draws next to nothing";
-        EXPECT_TRUE(eng::FileUtils::instance().missingFiles().empty())
-            << *eng::FileUtils::instance().missingFiles().begin();
+        EXPECT_TRUE(eng::FileUtils::instance().unusableFiles().empty())
+            << eng::FileUtils::instance().unusableFiles().begin()->first;
         if (previewDir) renderer->savePNG((fs::path(previewDir) / (p.shot + ".png")).string());
     }
     // The overlays made with the level show nothing until their timelines run.

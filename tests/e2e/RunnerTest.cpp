@@ -177,6 +177,23 @@ TEST_F(Runner, MissingScriptIsAnError) {
     EXPECT_NE(r.err.find("none.txt"), std::string::npos) << r.err;
 }
 
+TEST_F(Runner, AFolderGivenAsTheScriptIsAnError) {
+    std::filesystem::create_directories(folder / "scripts.d");
+    e2e::Result r = e2e::run({"--headless", "--script", folder / "scripts.d"}, folder);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("scripts.d: is not a regular file"), std::string::npos) << r.err;
+}
+
+TEST_F(Runner, AClockOutsideItsYearsOrItsFormIsAnError) {
+    for (const char* clock : {"2147483647-01-01 00:00", "-2147483648-01-01 00:00", "",
+                              "2024-5-01 08:30", "2024-13-01 10:00"}) {
+        e2e::Result r = runScript("at 1 state s\n", {"--clock", clock});
+        EXPECT_EQ(r.status, 2) << clock << ": " << r.err;
+        EXPECT_NE(r.err.find("--clock needs a local time"), std::string::npos) << r.err;
+        EXPECT_FALSE(e2e::fileExists(outFile("s.json"))) << clock;
+    }
+}
+
 TEST_F(Runner, HelpListsEveryOption) {
     e2e::Result r = e2e::run({"--help"}, folder);
     EXPECT_EQ(r.status, 0);

@@ -56,7 +56,7 @@ protected:
         eng::ArmatureDataManager::instance().clear();
         eng::SpriteFrameCache::instance().removeSpriteFrames();
         eng::TextureCache::instance().removeAllTextures();
-        eng::FileUtils::instance().clearMissing();
+        eng::FileUtils::instance().clearUnusable();
     }
     eng::Armature* hero() {
         eng::Armature* armature = eng::Armature::create("hero");

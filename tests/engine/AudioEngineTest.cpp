@@ -12,6 +12,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ protected:
 
         m_oldRoot = files().assetRoot();
         files().setAssetRoot(m_dir.string());
-        files().clearMissing();
+        files().clearUnusable();
         audio().end();
         if (GetParam() == Backend::Device) {
             m_driver.emplace("SDL_AUDIODRIVER", "disk");
@@ -122,7 +123,7 @@ protected:
         m_diskFile.reset();
         m_driver.reset();
         files().setAssetRoot(m_oldRoot);
-        files().clearMissing();
+        files().clearUnusable();
         fs::remove_all(m_dir);
     }
 
@@ -181,7 +182,7 @@ TEST_P(AudioEngineTest, MissingTrackStopsTheMusicAndIsReportedOnce) {
     EXPECT_EQ(audio().backgroundMusicPath(), "");
     EXPECT_FALSE(audio().isBackgroundMusicPlaying());
     EXPECT_EQ(occurrences(logged, "MS/Music/none.mp3"), 1u) << logged;
-    EXPECT_EQ(files().missingFiles().count("MS/Music/none.mp3"), 1u);
+    EXPECT_EQ(files().unusableFiles().count("MS/Music/none.mp3"), 1u);
 }
 
 TEST_P(AudioEngineTest, EffectIdsAreNonZeroAndDistinctBeyondTheChannelCount) {
@@ -214,7 +215,7 @@ TEST_P(AudioEngineTest, MissingEffectReturnsZeroIsNotRecordedAndIsReportedOnce) 
     EXPECT_EQ(second, 0u);
     EXPECT_TRUE(audio().playedEffects().empty());
     EXPECT_EQ(occurrences(logged, kMissing), 1u) << logged;
-    EXPECT_EQ(files().missingFiles().count(kMissing), 1u);
+    EXPECT_EQ(files().unusableFiles().count(kMissing), 1u);
 }
 
 TEST_P(AudioEngineTest, EffectsPauseResumeAndStop) {
@@ -288,6 +289,15 @@ TEST_P(AudioOnDeviceTest, AFileThatIsNotAudioPlaysNothing) {
     EXPECT_EQ(audio().backgroundMusicPath(), "");
     EXPECT_FALSE(audio().isBackgroundMusicPlaying());
     EXPECT_EQ(occurrences(logged, kNotAudio), 1u) << logged;
+}
+
+TEST_P(AudioOnDeviceTest, AFileThatIsNotAudioIsReportedDamaged) {
+    eng::setLogEnabled(false);
+    audio().playEffect(kNotAudio);
+    eng::setLogEnabled(true);
+    const auto& unusable = files().unusableFiles();
+    ASSERT_EQ(unusable.count(kNotAudio), 1u);
+    EXPECT_EQ(unusable.at(kNotAudio).rfind("damaged: not audio", 0), 0u) << unusable.at(kNotAudio);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AudioEngineTest,

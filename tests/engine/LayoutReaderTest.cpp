@@ -201,7 +201,7 @@ protected:
     }
     void TearDown() override {
         eng::FileUtils::instance().setAssetRoot(m_savedRoot);
-        eng::FileUtils::instance().clearMissing();
+        eng::FileUtils::instance().clearUnusable();
         LayoutTest::TearDown();
     }
 
@@ -329,7 +329,7 @@ TEST_F(LayoutTest, MalformedInputIsLoggedAndSkipped) {
         EXPECT_NE(log.find(c.logged), std::string::npos) << log;
         EXPECT_NE(log.find("test.ccbi"), std::string::npos) << log;
     }
-    eng::FileUtils::instance().clearMissing();
+    eng::FileUtils::instance().clearUnusable();
 }
 
 TEST_F(LayoutTest, TooDeepTreesAreCutOff) {

@@ -328,12 +328,12 @@ TEST_F(ParticleFilesTest, AnEmbeddedPictureIsUsedWhenTheFileIsMissing) {
     std::string plist =
         writePlist("embedded.plist", with(steadyEmitter(), {{"textureFileName", "not_shipped.png"},
                                                             {"textureImageData", data}}));
-    eng::FileUtils::instance().clearMissing();
+    eng::FileUtils::instance().clearUnusable();
     ParticleSystem* system = ParticleSystem::create(plist);
     ASSERT_NE(system->getTexture(), nullptr);
     EXPECT_EQ(system->getTexture()->pixelsWide(), 10);
     EXPECT_EQ(system->getTexture()->pixelsHigh(), 4);
-    EXPECT_TRUE(eng::FileUtils::instance().missingFiles().empty());
+    EXPECT_TRUE(eng::FileUtils::instance().unusableFiles().empty());
 }
 
 TEST_F(ParticleFilesTest, WithoutAPictureTheEffectShowsWhiteDotsAndSaysSo) {

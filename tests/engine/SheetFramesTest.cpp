@@ -65,19 +65,31 @@ TEST(SheetFrames, MissingKeysTakeDefaults) {
 TEST(SheetFrames, DamagedFramesAreLoggedNotFatal) {
     ValueMap frames{
         {"negative.png", Value(ValueMap{{"frame", Value("{{0,0},{-4,4}}")}})},
+        {"leftof.png", Value(ValueMap{{"frame", Value("{{-4,0},{4,4}}")}})},
+        {"faroff.png", Value(ValueMap{{"frame", Value("{{0,1e30},{4,4}}")}})},
+        {"huge.png", Value(ValueMap{{"frame", Value("{{0,0},{40000,4}}")}})},
         {"missing.png", Value(ValueMap{{"offset", Value("{1,1}")}})},
         {"notdict.png", Value("{{0,0},{4,4}}")},
         {"badoffset.png",
          Value(ValueMap{{"textureRect", Value("{{0,0},{4,4}}")}, {"spriteOffset", Value("{1}")}})},
+        {"vastoffset.png",
+         Value(ValueMap{{"frame", Value("{{0,0},{4,4}}")}, {"offset", Value("{1e30,0}")}})},
+        {"vastsource.png",
+         Value(ValueMap{{"frame", Value("{{0,0},{4,4}}")}, {"sourceSize", Value("{4,-1e30}")}})},
     };
     SpriteSheet sheet;
     std::string log = loggedBy([&] {
         sheet = eng::parseSpriteSheet({{"frames", Value(frames)}}, "damaged.plist");
     });
-    ASSERT_EQ(sheet.frames.size(), 1u);
+    ASSERT_EQ(sheet.frames.size(), 3u);
     EXPECT_EQ(sheet.frames[0].name, "badoffset.png");
     EXPECT_EQ(sheet.frames[0].offset, Vec2(0, 0));
-    for (const char* name : {"negative.png", "missing.png", "notdict.png", "badoffset.png"}) {
+    EXPECT_EQ(sheet.frames[1].name, "vastoffset.png");
+    EXPECT_EQ(sheet.frames[1].offset, Vec2(0, 0));
+    EXPECT_EQ(sheet.frames[2].name, "vastsource.png");
+    EXPECT_EQ(sheet.frames[2].sourceSize, Size(4, 4));
+    for (const char* name : {"negative.png", "leftof.png", "faroff.png", "huge.png", "missing.png",
+                             "notdict.png", "badoffset.png", "vastoffset.png", "vastsource.png"}) {
         EXPECT_NE(log.find(name), std::string::npos) << name << ": " << log;
     }
     log = loggedBy([&] { sheet = eng::parseSpriteSheet({}, "noframes.plist"); });

@@ -62,7 +62,7 @@ TEST_F(SpriteFrameCacheTest, MissingSheetIsReportedAndAddsNothing) {
     eng::setLogEnabled(false);
     EXPECT_FALSE(eng::SpriteFrameCache::instance().addSpriteFramesWithFile("pack/none.plist"));
     eng::setLogEnabled(true);
-    EXPECT_TRUE(eng::FileUtils::instance().missingFiles().count("pack/none.plist"));
+    EXPECT_TRUE(eng::FileUtils::instance().unusableFiles().count("pack/none.plist"));
 }
 
 }  // namespace

@@ -273,6 +273,15 @@ TEST(TmxReader, MalformedMapsAreLoggedAndNeverCrash) {
          twoLayerMap("",
                      "width=\"100000000\" height=\"100000000\" tilewidth=\"16\" tileheight=\"16\""),
          kNoMap, "too large"},
+        {"huge tiles",
+         twoLayerMap("", "width=\"2\" height=\"2\" tilewidth=\"1e30\" tileheight=\"16\""), kNoMap,
+         "too large"},
+        {"tiles wider than any picture",
+         twoLayerMap("", "width=\"2\" height=\"2\" tilewidth=\"5000\" tileheight=\"16\""), kNoMap,
+         "too large"},
+        {"map wider in pixels than any game map",
+         twoLayerMap("", "width=\"4000000\" height=\"1\" tilewidth=\"16\" tileheight=\"16\""),
+         kNoMap, "too large"},
         {"infinite map",
          twoLayerMap("",
                      "width=\"2\" height=\"2\" tilewidth=\"16\" tileheight=\"16\" infinite=\"1\""),
@@ -343,6 +352,26 @@ TEST(TmxReader, MalformedMapsAreLoggedAndNeverCrash) {
                      "<tileset name=\"t\" tilewidth=\"16\" tileheight=\"16\">"
                      "<image source=\"t.png\"/></tileset>"),
          kTilesetDropped, "firstgid"},
+        {"tileset of zero tile width",
+         twoLayerMap(groundLayer("<data encoding=\"csv\">1,2,3,4</data>"), "",
+                     "<tileset firstgid=\"1\" name=\"t\" tilewidth=\"0\" tileheight=\"16\">"
+                     "<image source=\"t.png\"/></tileset>"),
+         kLoads, "bad tile size"},
+        {"tileset of huge tiles",
+         twoLayerMap(groundLayer("<data encoding=\"csv\">1,2,3,4</data>"), "",
+                     "<tileset firstgid=\"1\" name=\"t\" tilewidth=\"16\" tileheight=\"1e30\">"
+                     "<image source=\"t.png\"/></tileset>"),
+         kLoads, "bad tile size"},
+        {"tileset of a negative margin",
+         twoLayerMap(groundLayer("<data encoding=\"csv\">1,2,3,4</data>"), "",
+                     "<tileset firstgid=\"1\" name=\"t\" margin=\"-2147483648\">"
+                     "<image source=\"t.png\"/></tileset>"),
+         kLoads, "bad margin -2147483648"},
+        {"tileset of a vast spacing",
+         twoLayerMap(groundLayer("<data encoding=\"csv\">1,2,3,4</data>"), "",
+                     "<tileset firstgid=\"1\" name=\"t\" spacing=\"2147483647\">"
+                     "<image source=\"t.png\"/></tileset>"),
+         kLoads, "bad spacing 2147483647"},
         {"bad opacity",
          twoLayerMap(groundLayer("<data encoding=\"csv\">1,2,3,4</data>", " opacity=\"half\"")),
          kLoads, "bad opacity"},
@@ -383,6 +412,57 @@ TEST(TmxReader, MalformedMapsAreLoggedAndNeverCrash) {
             EXPECT_EQ(map->tilesets[0].imagePath, "") << c.name;
         }
     }
+}
+
+TEST(TmxReader, ATilesetOfABadTileSizeTakesTheMapsTileSize) {
+    for (const char* size : {"tilewidth=\"0\"", "tilewidth=\"-16\"", "tileheight=\"1e30\""}) {
+        std::string tileset = std::string("<tileset firstgid=\"1\" name=\"t\" ") + size +
+                              "><image source=\"t.png\" width=\"32\" height=\"32\"/></tileset>";
+        std::unique_ptr<TmxMapInfo> map;
+        loggedBy([&] {
+            map = eng::readTmxText(twoLayerMap(groundLayer(""), "", tileset), "", "t.tmx");
+        });
+        ASSERT_TRUE(map) << size;
+        ASSERT_EQ(map->tilesets.size(), 1u) << size;
+        EXPECT_EQ(map->tilesets[0].tileSize, eng::Size(16, 16)) << size;
+        EXPECT_EQ(map->tilesets[0].columns(), 2) << size;
+    }
+}
+
+TEST(TmxReader, ATilesetsGapsOutsideAPictureTakeTheirDefaults) {
+    for (const char* gap :
+         {"margin=\"-2147483648\"", "spacing=\"2147483647\"", "margin=\"5000\""}) {
+        std::string tileset = std::string(
+                                  "<tileset firstgid=\"1\" name=\"t\" tilewidth=\"16\" "
+                                  "tileheight=\"16\" ") +
+                              gap +
+                              "><image source=\"t.png\" width=\"32\" height=\"32\"/></tileset>";
+        std::unique_ptr<TmxMapInfo> map;
+        loggedBy([&] {
+            map = eng::readTmxText(twoLayerMap(groundLayer(""), "", tileset), "", "t.tmx");
+        });
+        ASSERT_TRUE(map) << gap;
+        ASSERT_EQ(map->tilesets.size(), 1u) << gap;
+        EXPECT_EQ(map->tilesets[0].margin, 0) << gap;
+        EXPECT_EQ(map->tilesets[0].spacing, 0) << gap;
+        EXPECT_EQ(map->tilesets[0].tileRect(4), eng::Rect(16, 16, 16, 16)) << gap;
+    }
+}
+
+TEST(TmxReader, LayersPastTheMapsTileBudgetAreLeftEmpty) {
+    // Five layers of 2^22 tiles, without data; the map holds at most 2^24 tiles in all.
+    const std::string layer = "<layer name=\"wide\" width=\"4194304\" height=\"1\"/>";
+    std::string text = "<map width=\"4194304\" height=\"1\" tilewidth=\"1\" tileheight=\"1\">";
+    for (int i = 0; i < 5; ++i) text += layer;
+    text += "</map>";
+    std::unique_ptr<TmxMapInfo> map;
+    std::string log = loggedBy([&] { map = eng::readTmxText(text, "", "wide.tmx"); });
+    ASSERT_TRUE(map);
+    ASSERT_EQ(map->layers.size(), 5u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(map->layers[i].gids.size(), size_t{1} << 22) << i;
+    EXPECT_EQ(map->layers[4].layerSize, eng::Size(0, 0));
+    EXPECT_TRUE(map->layers[4].gids.empty());
+    EXPECT_NE(log.find("takes the map past 16777216 tiles"), std::string::npos) << log;
 }
 
 TEST(TmxReader, ImagePathsAreResolvedAgainstTheMapFolder) {

@@ -79,6 +79,60 @@ TEST(Options, BadCommandLinesSayWhy) {
     }
 }
 
+TEST(Options, ClockTextsAreCheckedAsTheyAreRead) {
+    struct Case {
+        const char* what;
+        std::string text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"an ordinary time", "2024-05-01 08:30", true},
+        {"the first minute of the first year", "1970-01-01 00:00", true},
+        {"the last minute of the last year", "9999-12-31 23:59", true},
+        {"a leap day", "2024-02-29 12:00", true},
+        {"nothing", "", false},
+        {"the largest int as a year", "2147483647-01-01 00:00", false},
+        {"the smallest int as a year", "-2147483648-01-01 00:00", false},
+        {"a year before 1970", "1969-12-31 23:59", false},
+        {"a five-digit year", "10000-01-01 00:00", false},
+        {"a one-digit month", "2024-5-01 08:30", false},
+        {"a one-digit day", "2024-05-1 08:30", false},
+        {"a one-digit hour", "2024-05-01 8:30", false},
+        {"a one-digit minute", "2024-05-01 08:3", false},
+        {"month 13", "2024-13-01 10:00", false},
+        {"day 32", "2024-01-32 10:00", false},
+        {"30 February", "2024-02-30 10:00", false},
+        {"29 February of a common year", "2023-02-29 10:00", false},
+        {"hour 24", "2024-01-01 24:00", false},
+        {"minute 60", "2024-01-01 10:60", false},
+        {"a date alone", "2024-01-01", false},
+        {"trailing text", "2024-01-01 10:00x", false},
+        {"a NUL inside", std::string("2024-01-01\0 10:00", 17), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::ParsedOptions p = parseOptions({"--clock", c.text});
+        EXPECT_EQ(p.error.empty(), c.accepted) << p.error;
+        if (c.accepted) {
+            EXPECT_EQ(p.options.clock, c.text);
+        } else {
+            EXPECT_NE(p.error.find("--clock needs a local time \"YYYY-MM-DD HH:MM\" of the years "
+                                   "1970-9999"),
+                      std::string::npos)
+                << p.error;
+            EXPECT_EQ(p.error.find('\0'), std::string::npos) << p.error;
+        }
+    }
+}
+
+TEST(Options, EmptyFileAndFolderNamesAreRefused) {
+    for (const char* option : {"--script", "--save-dir", "--assets", "--out"}) {
+        host::ParsedOptions p = parseOptions({"--headless", option, ""});
+        EXPECT_NE(p.error.find(std::string(option) + " needs a f"), std::string::npos)
+            << option << " -> " << p.error;
+    }
+}
+
 TEST(Options, LevelsOfEveryKindAreAccepted) {
     for (const char* level : {"-2", "0", "35", "49", "60"}) {
         EXPECT_TRUE(parseOptions({"--level", level}).error.empty()) << level;

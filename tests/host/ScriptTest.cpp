@@ -1,6 +1,9 @@
 // Reading the headless runner's scripts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "HostTestSupport.h"
 #include "host/HostKeys.h"
 #include "host/Script.h"
 
@@ -108,6 +111,49 @@ TEST(Script, MissingFileIsAnError) {
     std::string error;
     EXPECT_FALSE(Script::load("/nonexistent/script.txt", error));
     EXPECT_NE(error.find("/nonexistent/script.txt"), std::string::npos);
+}
+
+TEST(Script, OnlyARegularFileIsAScript) {
+    hosttest::TempFolder folder;
+    std::filesystem::create_directory(folder / "scripts.d");
+    for (const std::string& path : {folder / "scripts.d", std::string("/dev/null")}) {
+        std::string error;
+        EXPECT_FALSE(Script::load(path, error)) << path;
+        EXPECT_NE(error.find(path + ": is not a regular file"), std::string::npos) << error;
+    }
+}
+
+TEST(Script, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    Script script = parseOk(
+        "\xEF\xBB\xBF"
+        "at 3 shot first\n");
+    ASSERT_EQ(script.events().size(), 1u);
+    EXPECT_EQ(script.events()[0].frame, 3);
+    EXPECT_EQ(script.events()[0].name, "first");
+}
+
+TEST(Script, ControlBytesOfABadLineAreWrittenAsEscapes) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a NUL in a key", std::string("at 1 press U\0P\n", 15), "\"U\\x00P\""},
+        {"an escape in a command", "at 1 sh\x1bot a\n", "\"sh\\x1bot\""},
+        {"a DEL in a name", "at 1 shot a\x7f\n", "\"a\\x7f\""},
+        {"a byte-order mark after the start",
+         "at 1 shot a\n\xEF\xBB\xBF"
+         "at 2 shot b\n",
+         "s.txt:2:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        EXPECT_FALSE(Script::parse(c.text, "s.txt", error));
+        EXPECT_NE(error.find(c.shown), std::string::npos) << error;
+        for (unsigned char byte : error) EXPECT_TRUE(byte >= 0x20 && byte != 0x7f) << error;
+    }
 }
 
 }  // namespace

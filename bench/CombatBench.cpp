@@ -15,7 +15,6 @@ constexpr size_t kAttacks = 200;
 constexpr size_t kItems = 100;
 constexpr int kSoldier = 0;
 constexpr int kCoinBag = 3;  // CreateItem's "what" for a coin bag
-constexpr float kScreenWidth = 800.f;
 
 // A pending spawn on the screen, spawned on one of the next frames.
 void AddSpawn(CGameControler* game) {

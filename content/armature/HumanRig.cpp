@@ -28,7 +28,6 @@ constexpr float kBackLimbShade = -0.25f;
 
 // Drawing order of the parts, back to front.
 constexpr int kZBackArm = 1;
-constexpr int kZBackProp = 2;
 constexpr int kZBackLeg = 3;
 constexpr int kZTorso = 5;
 constexpr int kZHips = 6;

@@ -26,7 +26,6 @@ constexpr float kPi = 3.14159265f;
 const Color4B kBlood{170, 20, 28, 255};
 const Color4B kPoison{110, 200, 70, 255};
 const Color4B kWater{90, 170, 240, 255};
-const Color4B kOil{40, 34, 30, 255};
 const Color4B kLava{250, 90, 30, 255};
 
 uint8_t alpha(float opacity) {

@@ -108,8 +108,10 @@ void providePictures(const Json::Value& value, int& left) {
     }
 }
 
-void play(eng::Node* root, eng::TimelinePlayer* player, const std::vector<std::string>& names) {
+void play(eng::Node* root, FuzzScreen* owner, eng::TimelinePlayer* player,
+          const std::vector<std::string>& names) {
     if (auto* screen = dynamic_cast<FuzzScreen*>(root)) screen->player = player;
+    owner->player = player;
     eng::Scene* scene = eng::Scene::create();
     scene->addChild(root);
     eng::Director::instance().runWithScene(scene);
@@ -133,11 +135,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Json::Value document = parse(text);
     int pictures = kMaxPictures;
     providePictures(document, pictures);
+    // The game object reading the layout, which "owner" targets name; it outlives the document.
+    eng::RefPtr<FuzzScreen> owner(FuzzScreen::create());
     {
         eng::LayoutReader reader(library());
         eng::TimelinePlayer* player = nullptr;
-        eng::Node* root = reader.readNodeGraphFromText(text, "fuzz.ccbi", nullptr, &player);
-        if (root && player) play(root, player, timelineNames(document));
+        eng::Node* root = reader.readNodeGraphFromText(text, "fuzz.ccbi", owner.get(), &player);
+        if (root && player) play(root, owner.get(), player, timelineNames(document));
     }
     fuzzsupport::resetEngine();
     return 0;

@@ -14,7 +14,6 @@ namespace {
 constexpr size_t kItems = 100;
 constexpr int kSoldier = 0;
 constexpr int kCoinBag = 3;  // CreateItem's "what" for a coin bag
-constexpr float kScreenWidth = 800.f;
 
 // A pending spawn on the screen, spawned on one of the next frames.
 void AddSpawn(CGameControler* game) {

@@ -448,9 +448,10 @@ std::vector<std::string> writePictureSheets(const std::string& assets, const std
         std::vector<const Folder*> page;
         int height = kThumbGap;
         size_t pages = 0;
+        const std::string suffix = "-pictures-" + top;
         auto flush = [&]() {
             if (page.empty()) return;
-            std::string path = pagePath(outPath, "-pictures-" + top, pages++);
+            std::string path = pagePath(outPath, suffix, pages++);
             writePicturePage(assets, page, path);
             written.push_back(path);
             page.clear();

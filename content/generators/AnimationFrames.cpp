@@ -27,7 +27,6 @@ using eng::Vec2;
 
 const Color4B kPoison{110, 200, 70, 255};
 const Color4B kWater{90, 170, 240, 255};
-const Color4B kOil{40, 34, 30, 255};
 const Color4B kLava{250, 90, 30, 255};
 
 // A rock outline: an irregular polygon around (cx, cy).

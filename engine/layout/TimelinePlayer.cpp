@@ -11,6 +11,13 @@ namespace {
 // Summed frame steps reach a key's time within this margin.
 constexpr double kTimeEpsilon = 1e-4;
 const std::string kNone;
+
+// Whether the timeline has a track for this property of the node.
+bool animates(const Timeline& timeline, size_t node, AnimatedProperty property) {
+    return std::any_of(timeline.tracks.begin(), timeline.tracks.end(), [&](const Track& track) {
+        return track.node == node && track.property == property;
+    });
+}
 }  // namespace
 
 // The action on the document root that steps the running timeline.
@@ -90,10 +97,7 @@ void TimelinePlayer::resetUnanimated(const Timeline& timeline) {
     for (size_t i = 0; i < m_set.nodes.size(); ++i) {
         const AnimatedNode& animated = m_set.nodes[i];
         for (const auto& [property, value] : animated.base) {
-            bool covered = std::any_of(
-                timeline.tracks.begin(), timeline.tracks.end(),
-                [&](const Track& track) { return track.node == i && track.property == property; });
-            if (!covered) applyValue(animated.node, property, value);
+            if (!animates(timeline, i, property)) applyValue(animated.node, property, value);
         }
     }
 }

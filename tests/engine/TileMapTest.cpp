@@ -25,9 +25,6 @@ constexpr eng::Color4B kCyan(0, 255, 255, 255);
 constexpr int kTile = 16;
 constexpr float kMapX = 100, kMapY = 100;
 
-// Raw gids with the editor's flip bits.
-constexpr uint32_t kFlipH = 0x80000000u, kFlipV = 0x40000000u, kFlipD = 0x20000000u;
-
 // The tileset picture, 48 × 16: gid 1 has quadrants red, green (top) and blue, white (bottom);
 // gid 2 is yellow, gid 3 cyan.
 void writeTileset(const std::string& path) {

@@ -87,7 +87,7 @@ inline void drainPool() {
     eng::AutoreleasePool::instance().drain();
 }
 
-// Leaves nothing of one input for the next: scenes, actions, caches, remembered missing files.
+// Leaves nothing of one input for the next: scenes, actions, caches, remembered unusable files.
 inline void resetEngine() {
     drainPool();
     eng::Director::instance().reset();
@@ -95,7 +95,7 @@ inline void resetEngine() {
     drainPool();
     eng::SpriteFrameCache::instance().removeSpriteFrames();
     eng::TextureCache::instance().removeAllTextures();
-    eng::FileUtils::instance().clearMissing();
+    eng::FileUtils::instance().clearUnusable();
 }
 
 inline void stepFrames(int frames) {

@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
+#include "engine/storage/Settings.h"
 #include "host/HostInput.h"
 #include "host/HostKeys.h"
 
@@ -23,6 +24,9 @@ constexpr int kMaxCatchUpSteps = 5;
 // trigger resting near the threshold does not flicker.
 constexpr Sint16 kTriggerPressed = 16384;
 constexpr Sint16 kTriggerReleased = 8192;
+constexpr const char* kTitle = "Quillborn";
+constexpr const char* kSharedFolderTitle =
+    "Quillborn - another copy is running: progress made here is not saved";
 
 }  // namespace
 
@@ -35,7 +39,7 @@ WindowHost::~WindowHost() {
 }
 
 bool WindowHost::open() {
-    m_renderer = eng::Renderer::createWindow("Quillborn", kWindowWidth, kWindowHeight);
+    m_renderer = eng::Renderer::createWindow(kTitle, kWindowWidth, kWindowHeight);
     if (!m_renderer) return false;
     m_controllersReady = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!m_controllersReady) eng::log("no gamepad support: %s", SDL_GetError());
@@ -59,11 +63,22 @@ void WindowHost::run(int frames) {
             pending -= step;
             ++stepped;
         }
+        showSharedSaveFolder();
         if (director.isEnding() || (frames > 0 && stepped >= frames)) break;
         director.drawScene(*m_renderer);
         double wait = step - pending;
         if (wait > 0) SDL_Delay(Uint32(wait * 1000.0));
     }
+}
+
+std::string WindowHost::title() const {
+    return m_renderer ? SDL_GetWindowTitle(m_renderer->window()) : "";
+}
+
+void WindowHost::showSharedSaveFolder() {
+    if (m_sharedFolderShown || !eng::Settings::instance().otherCopyHoldsFolder()) return;
+    m_sharedFolderShown = true;
+    SDL_SetWindowTitle(m_renderer->window(), kSharedFolderTitle);
 }
 
 bool WindowHost::handleEvents() {

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 
 namespace eng {
 class Renderer;
@@ -25,6 +26,7 @@ public:
     bool open();
     // Runs until the window is closed, the game ends itself, or `frames` steps (0: no limit).
     void run(int frames);
+    std::string title() const;
 
 private:
     // False once the window was asked to close.
@@ -36,6 +38,8 @@ private:
     void openController(int deviceIndex);
     void closeController(SDL_JoystickID id);
     void toggleFullScreen();
+    // Once the game has found its save folder held by another copy, the title says so.
+    void showSharedSaveFolder();
     void updateFrameSize();
     // Counts the sources holding each code, so that a code goes down and up once however
     // many keys and buttons send it.
@@ -47,6 +51,7 @@ private:
     std::map<int, int> m_heldKeys;                      // host key code → sources down
     std::map<SDL_JoystickID, std::set<int>> m_padHeld;  // codes each pad holds down
     bool m_mouseDown = false;
+    bool m_sharedFolderShown = false;
     bool m_quit = false;
     bool m_controllersReady = false;
 };

@@ -34,6 +34,9 @@ public:
     // and false while another copy of the game holds the folder.
     bool flush();
 
+    // True once this copy has found the folder held by another copy of the game (it then saves
+    // nothing there).
+    bool otherCopyHoldsFolder() const { return m_otherCopyHoldsFolder; }
     // Full path of the settings file.
     std::string filePath() const;
     // Forgets what was read and lets the folder go, so that the next use reads the file again

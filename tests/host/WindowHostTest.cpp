@@ -1,9 +1,13 @@
 // The window host's input: desktop events become remote keys through the native key entry
 // points and touches through the view. Runs on SDL's display-less video driver.
 #include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/input/Touch.h"
@@ -13,6 +17,7 @@
 #include "host/WindowHost.h"
 #include "keynav/BKeyControlBase.h"
 #include "keynav/BKeyManage.h"
+#include "support/SettingsFolder.h"
 
 namespace {
 
@@ -185,6 +190,27 @@ TEST_F(WindowHostTest, ClosingTheWindowEndsTheRun) {
     SDL_PushEvent(&quit);
     window.run(0);  // no frame limit: only the close ends it
     EXPECT_EQ(eng::Director::instance().getTotalFrames(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Another copy of the game holding the save folder: the title tells the player this copy's
+// progress is not saved, once the game has found it.
+TEST_F(WindowHostTest, TheTitleSaysWhenAnotherCopyHoldsTheSaveFolder) {
+    testsupport::SettingsFolder folder;
+    ASSERT_TRUE(folder.ready());
+    pump();
+    EXPECT_EQ(window.title(), "Quillborn");
+    const int other = open(folder.path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    eng::Settings::instance().reset();
+    eng::Settings::instance().getString("a");  // the game reads its record
+    pump();
+    EXPECT_NE(window.title().find("another copy is running"), std::string::npos) << window.title();
+    close(other);
 }
 
 }  // namespace

@@ -108,8 +108,9 @@ void BKeyControlBase::handleKey(UseKeyBase& layer, BkeyCode code, bool pressed) 
     } else {
         manager->DirKeyDownCallBack(code);
     }
-    // The touch or a callback may have closed the layer.
-    if (!holds(&layer)) return;
+    // The touch or a callback may have closed the layer (or put it on a new stack).
+    BKeyControlBase* stack = manager->getBKeyControl();
+    if (!stack || !stack->holds(&layer)) return;
     if (pressed) {
         layer.onDirKeyReleased(code);
     } else {

@@ -33,6 +33,9 @@ void BKeyPoint::addKey(BkeyCode code, BKeyPoint* link, int mode) {
         eng::log("focus point: a point cannot be its own link (key %d)", int(code));
         return;
     }
+    if (mode < 0 || mode >= kLinkModes)
+        eng::log("focus point: link mode %d for key %d is none of 0-2, the link does nothing", mode,
+                 int(code));
     link->m_iLinkMode = mode;
     std::unique_ptr<BKeyPoint>& slot = m_links[code];
     if (slot.get() != link) slot.reset(link);

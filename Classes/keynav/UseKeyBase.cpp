@@ -107,10 +107,10 @@ void UseKeyBase::insertKeyPoint(int row, int column, BKeyPoint* point) {
     gridChanged();
 }
 
-std::vector<BKeyPoint*> UseKeyBase::counted(int n, std::initializer_list<BKeyPoint*> points) {
-    int given = int(points.size());
-    if (n != given) eng::log("key layer: a row of %d points came with %d of them", n, given);
-    return std::vector<BKeyPoint*>(points.begin(), points.begin() + std::clamp(n, 0, given));
+size_t UseKeyBase::placedCount(int n, size_t given) {
+    if (n != int(given))
+        eng::log("key layer: a row of %d points came with %d of them", n, int(given));
+    return std::min(size_t(std::max(n, 0)), given);
 }
 
 std::vector<BKeyPoint*> UseKeyBase::untilNull(std::initializer_list<BKeyPoint*> points) {
@@ -125,18 +125,18 @@ std::vector<BKeyPoint*> UseKeyBase::followingPoints(std::initializer_list<eng::N
     return points;
 }
 
-void UseKeyBase::insertRow(int row, std::vector<BKeyPoint*> points) {
+void UseKeyBase::insertRow(int row, const std::vector<BKeyPoint*>& handed, size_t placed) {
     if (row < 0 || row > getItemNum()) {
         eng::log("key layer: no row %d to insert before, its points are deleted", row);
-        // Each point once, even if it came twice.
-        for (BKeyPoint* point : std::set<BKeyPoint*>(points.begin(), points.end())) discard(point);
-        return;
+    } else {
+        m_rows.emplace(m_rows.begin() + row);
+        for (size_t i = 0; i < placed; ++i) {
+            if (takesPoint(handed[i])) m_rows[size_t(row)].emplace_back(handed[i]);
+        }
+        gridChanged();
     }
-    m_rows.emplace(m_rows.begin() + row);
-    for (BKeyPoint* point : points) {
-        if (takesPoint(point)) m_rows[size_t(row)].emplace_back(point);
-    }
-    gridChanged();
+    // Each point handed over is in the grid now or is deleted, once, even if it came twice.
+    for (BKeyPoint* point : std::set<BKeyPoint*>(handed.begin(), handed.end())) discard(point);
 }
 
 bool UseKeyBase::takesPoint(const BKeyPoint* point) const {
@@ -188,13 +188,10 @@ void UseKeyBase::removeAllKeyPoint() {
     gridChanged();
 }
 
-// The column count follows the rows, and the focus stays inside the grid.
+// The column count follows the rows, and the highlight the point now in focus.
 void UseKeyBase::gridChanged() {
     m_iColumnNum = 0;
     for (const auto& row : m_rows) m_iColumnNum = std::max(m_iColumnNum, int(row.size()));
-    Focus focus = clamped({m_iIndexY, m_iIndexX});
-    m_iIndexY = focus.row;
-    m_iIndexX = focus.column;
     setChosenBoxPosition();
 }
 
@@ -221,7 +218,7 @@ UseKeyBase::Focus UseKeyBase::clamped(Focus focus) const {
 }
 
 void UseKeyBase::setKeyIndex(int row, int column) {
-    Focus focus = clamped({row, column});
+    Focus focus = m_rows.empty() ? Focus{row, column} : clamped({row, column});
     if (focus.row != row || focus.column != column)
         eng::log("key layer: focus (%d, %d) lies outside the grid, it goes to (%d, %d)", row,
                  column, focus.row, focus.column);
@@ -233,7 +230,7 @@ void UseKeyBase::setKeyIndex(int row, int column) {
 // Across a shorter row the column comes in to the row's end, and stays there.
 UseKeyBase::Focus UseKeyBase::stepped(BkeyCode direction) const {
     const Step& step = kSteps[direction];
-    Focus to = clamped({m_iIndexY, m_iIndexX});
+    Focus to = focus();
     if (step.rows) to.row = stepIndex(to.row, step.rows, getItemNum(), m_bIndexY_Loop);
     if (step.columns)
         to.column = stepIndex(to.column, step.columns, rowLength(to.row), m_bIndexX_Loop);

@@ -5,9 +5,10 @@
 // takes it off. Keys become synthesised touches at the focused point or at a binding, so the
 // layer's menu items serve keys and fingers alike.
 //
-// The focus always lies inside the grid: every change of the grid brings it back in, and a
-// focus on an empty row, or in an empty grid, is no point at all (no highlight, and a key on it
-// touches nothing).
+// The focus in use always lies inside the grid: a focus beyond the grid (after the grid was
+// rebuilt smaller) is taken at the nearest point, and a focus on an empty row, or in an empty
+// grid, is no point at all (no highlight, and a key on it touches nothing). A focus that still
+// fits a rebuilt grid stays where it was.
 #pragma once
 
 #include <initializer_list>
@@ -51,8 +52,8 @@ public:
     // The binding of a key, or nullptr.
     BKeyPoint* getKeyControl(BkeyCode code) const;
 
-    // Grid building. The layer owns every point handed to it; a point it cannot place is
-    // deleted (with a log line).
+    // Grid building. The layer owns every point handed to it; a point it cannot place (no such
+    // row or column, or more points than the row's count) is deleted, with a log line.
     // Appends the point to the row.
     void addKeyPoint(int row, BKeyPoint* point);
     // Inserts the point before the column (the row's length appends).
@@ -60,7 +61,7 @@ public:
     // Appends a row holding the n points that follow.
     template <typename... Points>
     void addItemKeyPoint(int n, Points... points) {
-        insertRow(getItemNum(), counted(n, {points...}));
+        insertRow(getItemNum(), {points...}, placedCount(n, sizeof...(points)));
     }
     // Appends a row holding the points up to the first null.
     template <typename... Points>
@@ -75,7 +76,7 @@ public:
     // Inserts a row holding the n points that follow before the row (the row count appends).
     template <typename... Points>
     void insertItemKeyPoint(int row, int n, Points... points) {
-        insertRow(row, counted(n, {points...}));
+        insertRow(row, {points...}, placedCount(n, sizeof...(points)));
     }
     // Deletes the point and closes the gap.
     void removeKeyPoint(int row, int column);
@@ -87,20 +88,22 @@ public:
     int getItemNum() const { return int(m_rows.size()); }
     int getKeyRowNum() const { return getItemNum(); }
     // The length of the focused row.
-    int getPointNum() const { return rowLength(m_iIndexY); }
+    int getPointNum() const { return rowLength(focus().row); }
     // The length of the longest row.
     int getKeyColumnNum() const { return m_iColumnNum; }
     // The focused point, or nullptr when the focus is on no point.
-    BKeyPoint* getBKeyPoint() const { return getBKeyPoint(m_iIndexY, m_iIndexX); }
+    BKeyPoint* getBKeyPoint() const { return getBKeyPoint(focus().row, focus().column); }
     BKeyPoint* getBKeyPoint(int row, int column) const;
     // The focused point's position; (0, 0), which touches nothing, when there is none.
     eng::Vec2 getKeyPoint() const;
 
-    // Focus: row, then column. An index outside the grid is brought to the nearest point (with
-    // a log line). Refreshes the highlight.
+    // Focus: row, then column. An index outside a built grid is brought to the nearest point
+    // (with a log line); before the grid is built, the focus is kept for it. Refreshes the
+    // highlight.
     void setKeyIndex(int row, int column);
-    int getKeyIndexY() const { return m_iIndexY; }
-    int getKeyIndexX() const { return m_iIndexX; }
+    // The focus in use.
+    int getKeyIndexY() const { return focus().row; }
+    int getKeyIndexX() const { return focus().column; }
 
     // Flags.
     void setControl(bool control) { m_bControl = control; }
@@ -167,10 +170,15 @@ private:
         int column;
     };
 
-    static std::vector<BKeyPoint*> counted(int n, std::initializer_list<BKeyPoint*> points);
+    // How many of the points given for a row of n go into it.
+    static size_t placedCount(int n, size_t given);
     static std::vector<BKeyPoint*> untilNull(std::initializer_list<BKeyPoint*> points);
     static std::vector<BKeyPoint*> followingPoints(std::initializer_list<eng::Node*> nodes);
-    void insertRow(int row, std::vector<BKeyPoint*> points);
+    // Inserts a row of the first `placed` points handed over; the others are deleted.
+    void insertRow(int row, const std::vector<BKeyPoint*>& handed, size_t placed);
+    void insertRow(int row, const std::vector<BKeyPoint*>& handed) {
+        insertRow(row, handed, handed.size());
+    }
     // Whether the point may join the grid: not null, and not in it already (else a log line).
     bool takesPoint(const BKeyPoint* point) const;
     // Deletes a point that has no place, unless the grid holds it.
@@ -180,6 +188,7 @@ private:
 
     int rowLength(int row) const;
     Focus clamped(Focus focus) const;
+    Focus focus() const { return clamped({m_iIndexY, m_iIndexX}); }
     Focus stepped(BkeyCode direction) const;
     eng::Vec2 moveFocus(BkeyCode direction, bool pressed);
     eng::Vec2 followLink(BKeyPoint& link, bool pressed);

@@ -40,7 +40,7 @@ BKeyControlBase::~BKeyControlBase() {
 void BKeyControlBase::addKey(UseKeyBase* layer) {
     if (!layer) return;
     if (layer->m_pKeyStack) {
-        eng::log("key stack: a layer joined a key stack twice; it keeps its place");
+        eng::log("key stack: a layer already on a key stack keeps its place");
         return;
     }
     if (UseKeyBase* covered = getTopKey()) covered->_setShowChosenBox(false);
@@ -96,6 +96,8 @@ bool BKeyControlBase::takeStroke(UseKeyBase& layer, bool pressed) {
     return true;
 }
 
+// Nothing of the stack is used once the touch is made: a touch handler may replace the stack,
+// which deletes it.
 void BKeyControlBase::handleKey(UseKeyBase& layer, BkeyCode code, bool pressed) {
     BKeyManage* manager = BKeyManage::getKeyManager();
     if (!manager) return;

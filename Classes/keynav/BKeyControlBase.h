@@ -23,7 +23,8 @@ public:
     // Called once when the key manager installs the stack.
     virtual void initKeyControl() {}
     // An accepted key went down (pressed) or came up: the top layer that neither lets keys
-    // through nor is switched off handles it; with none, the key is dropped.
+    // through nor is switched off handles it; with none, the key is dropped. The touches it
+    // makes may replace the stack (and so delete it) on the way.
     virtual void dispatchKey(BkeyCode code, bool pressed);
 
     // Puts the layer on top, hiding the highlight of the layer it covers.

@@ -30,7 +30,6 @@ BKeyManage::BKeyManage() : m_pKeyControl(new BKeyControlBase()) {}
 
 BKeyManage::~BKeyManage() {
     delete m_pKeyControl;
-    for (BKeyControlBase* keyControl : m_retiredKeyControls) delete keyControl;
     if (_KeyMgr == this) _KeyMgr = nullptr;
 }
 
@@ -48,19 +47,9 @@ void BKeyManage::setKeyControl(BKeyControlBase* keyControl) {
         BKeyControlBase* old = m_pKeyControl;
         m_pKeyControl = keyControl;
         if (old && keyControl) keyControl->takeKeys(*old);
-        retireKeyControl(old);
+        delete old;
     }
     if (m_pKeyControl) m_pKeyControl->initKeyControl();
-}
-
-// A touch handler may replace the stack that is handing it the key: that stack goes only when
-// the key is done.
-void BKeyManage::retireKeyControl(BKeyControlBase* keyControl) {
-    if (m_iDispatching > 0) {
-        m_retiredKeyControls.push_back(keyControl);
-    } else {
-        delete keyControl;
-    }
 }
 
 void BKeyManage::putBlocker(KeyEventBlocker* blocker) {
@@ -93,13 +82,7 @@ void BKeyManage::KeyToTouth(BkeyCode code, bool pressed) {
     } else {
         m_bKeyHeld = false;
     }
-    if (!m_pKeyControl) return;
-    ++m_iDispatching;
-    m_pKeyControl->dispatchKey(code, pressed);
-    if (--m_iDispatching > 0) return;
-    std::vector<BKeyControlBase*> retired;
-    retired.swap(m_retiredKeyControls);
-    for (BKeyControlBase* keyControl : retired) delete keyControl;
+    if (m_pKeyControl) m_pKeyControl->dispatchKey(code, pressed);
 }
 
 int BKeyManage::addDirKeyUpCallBack(DirKeyCallBack callBack) {

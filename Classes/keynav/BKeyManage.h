@@ -42,8 +42,7 @@ public:
     // While off, every key is ignored.
     void setControl(bool control) { m_bControl = control; }
     // Replaces (and deletes) the key stack, then lets the new one set itself up. The new stack
-    // takes over the layers of the old one. A stack replaced while it hands out a key is
-    // deleted once it is done.
+    // takes over the layers of the old one.
     void setKeyControl(BKeyControlBase* keyControl);
     BKeyControlBase* getBKeyControl() const { return m_pKeyControl; }
 
@@ -103,7 +102,6 @@ private:
     static TouchPhase strokePhase(bool pressed) {
         return pressed ? TouchPhase::Began : TouchPhase::Ended;
     }
-    void retireKeyControl(BKeyControlBase* keyControl);
 
     bool m_bControl = true;
     BKeyControlBase* m_pKeyControl = nullptr;            // owned

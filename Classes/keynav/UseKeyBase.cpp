@@ -55,10 +55,11 @@ UseKeyBase::UseKeyBase() {
 }
 
 UseKeyBase::~UseKeyBase() {
+    // The highlight first, so that nothing below places it over a point again.
+    removeChosenBox();
     if (m_pKeyStack) m_pKeyStack->removeKey(this);
     removeAllKeyControl();
     removeAllKeyPoint();
-    removeChosenBox();
 }
 
 // --- bindings -------------------------------------------------------------------------------
@@ -108,8 +109,7 @@ void UseKeyBase::insertKeyPoint(int row, int column, BKeyPoint* point) {
 }
 
 size_t UseKeyBase::placedCount(int n, size_t given) {
-    if (n != int(given))
-        eng::log("key layer: a row of %d points came with %d of them", n, int(given));
+    if (n != int(given)) eng::log("key layer: a row for %d points came with %d", n, int(given));
     return std::min(size_t(std::max(n, 0)), given);
 }
 

@@ -11,6 +11,7 @@
 // fits a rebuilt grid stays where it was.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -31,7 +32,8 @@ public:
     UseKeyBase();
     UseKeyBase(const UseKeyBase&) = delete;
     UseKeyBase& operator=(const UseKeyBase&) = delete;
-    // Leaves the key stack, then deletes the bindings and the grid and lets go of the highlight.
+    // Takes its highlight off its parent, leaves the key stack, then deletes the bindings and
+    // the grid.
     virtual ~UseKeyBase();
 
     // Hooks: the focus set-up, and a direction key handled by the grid (released: on its

@@ -241,6 +241,9 @@ std::vector<GridCase> gridCases() {
         GridCase("with taps on every focus a move taps the new point and OK goes to the binding")
             .grid({2}).clicking().bind(BKEY_OK, P(700, 50))
             .keys({BKEY_RIGHT, BKEY_OK}).taps({at(0, 1), P(700, 50)}).endsAt(0, 1).clicks(1),
+        GridCase("with taps on every focus, Down into a shorter row taps the point it comes to")
+            .grid({3, 1}).clicking().from(0, 2)
+            .keys({BKEY_DOWN}).taps({at(1, 0)}).endsAt(1, 0).clicks(1),
         GridCase("a point that taps on focus is tapped when the focus comes to it")
             .grid({3}).tapOnFocus(0, 1)
             .keys({BKEY_RIGHT, BKEY_RIGHT}).taps({at(0, 1), kFar}).endsAt(0, 2).clicks(2),

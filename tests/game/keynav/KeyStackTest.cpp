@@ -161,7 +161,7 @@ TEST_F(KeyStack, LayerClosedByItsOwnTapGetsNoHooks) {
     EXPECT_EQ(stack().getTopKey(), below.get());
 }
 
-TEST_F(KeyStack, StackReplacedWhileItHandsOutAKeyGoesOnceTheKeyIsDone) {
+TEST_F(KeyStack, StackReplacedByTheTouchOfItsOwnKeyHandsTheLayerOn) {
     eng::RefPtr<KeyLayer> layer = newLayer();
     layer->addItemKeyPoint(2, point(100, 300), point(200, 300));
     int replaced = 0;

@@ -8,6 +8,7 @@
 #include "engine/scene/View.h"
 #include "keynav/BKeyControlBase.h"
 #include "keynav/BKeyPoint.h"
+#include "keynav/ChosenBox.h"
 #include "keynav/KeyEventBlocker.h"
 #include "keynav/UseKeyBase.h"
 
@@ -43,8 +44,10 @@ void BKeyManage::init() {
 
 void BKeyManage::setKeyControl(BKeyControlBase* keyControl) {
     if (keyControl != m_pKeyControl) {
-        delete m_pKeyControl;
+        BKeyControlBase* old = m_pKeyControl;
         m_pKeyControl = keyControl;
+        if (old && keyControl) keyControl->takeKeys(*old);
+        delete old;
     }
     if (m_pKeyControl) m_pKeyControl->initKeyControl();
 }
@@ -113,7 +116,7 @@ void BKeyManage::runCallBacks(const CallBackList& list, BkeyCode code) {
     }
 }
 
-void BKeyManage::touchAt(const eng::Vec2& designPoint, bool began) {
+void BKeyManage::touchAt(const eng::Vec2& designPoint, TouchPhase phase) {
     eng::Vec2 point = designPoint;
     if (point.x == 0.f && point.y == 0.f) point = eng::Vec2(kNoTargetX, 0.f);
     eng::Director& director = eng::Director::instance();
@@ -125,35 +128,42 @@ void BKeyManage::touchAt(const eng::Vec2& designPoint, bool began) {
     float xs[] = {point.x * frame.width / visible.width};
     float ys[] = {y * frame.height / visible.height};
     const int ids[] = {kKeyTouchId};
-    if (began) {
-        view.handleTouchesBegin(1, ids, xs, ys);
-    } else {
-        view.handleTouchesEnd(1, ids, xs, ys);
+    switch (phase) {
+        case TouchPhase::Began:
+            return view.handleTouchesBegin(1, ids, xs, ys);
+        case TouchPhase::Ended:
+            return view.handleTouchesEnd(1, ids, xs, ys);
+        case TouchPhase::Cancelled:
+            return view.handleTouchesCancel(1, ids, xs, ys);
     }
 }
 
 void BKeyManage::onTouthBegin(BKeyManage* /*manager*/, const eng::Vec2& point) {
-    touchAt(point, true);
+    touchAt(point, TouchPhase::Began);
 }
 
 void BKeyManage::onTouthEnded(BKeyManage* /*manager*/, const eng::Vec2& point) {
-    touchAt(point, false);
+    touchAt(point, TouchPhase::Ended);
+}
+
+void BKeyManage::onTouthCancelled(BKeyManage* /*manager*/, const eng::Vec2& point) {
+    touchAt(point, TouchPhase::Cancelled);
 }
 
 void BKeyManage::AllTouth(bool pressed) {
-    touchAt(eng::Vec2(0.f, 0.f), pressed);
+    touchAt(eng::Vec2(0.f, 0.f), strokePhase(pressed));
 }
 
 void BKeyManage::PointTouth(BkeyCode code, bool pressed) {
     // Top-left (-(code + 1), 0) in view coordinates is the design point at the top edge.
     float designTop = eng::Director::instance().getWinSize().height;
-    touchAt(eng::Vec2(-(float(code) + 1.f), designTop), pressed);
+    touchAt(eng::Vec2(-(float(code) + 1.f), designTop), strokePhase(pressed));
 }
 
 bool BKeyManage::baseTouth(UseKeyBase* layer, BkeyCode code, bool pressed) {
     BKeyPoint* binding = layer ? layer->getKeyControl(code) : nullptr;
     if (!binding) return false;
-    touchAt(binding->getKeyPoint(), pressed);
+    touchAt(binding->getKeyPoint(), strokePhase(pressed));
     return true;
 }
 
@@ -168,4 +178,8 @@ BkeyCode BKeyManage::TouthToKey(eng::Touch* touch) {
 
 BkeyCode BKeyManage::TouchesToKey(const std::vector<eng::Touch*>& touches) {
     return touches.size() == 1 ? TouthToKey(touches.front()) : BKEY_NONE;
+}
+
+ChosenBox* BKeyManage::getDefaultBox() {
+    return ChosenBox::createChosenBox();
 }

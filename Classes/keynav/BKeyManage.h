@@ -18,6 +18,7 @@ class Touch;
 }
 
 class BKeyControlBase;
+class ChosenBox;
 class KeyEventBlocker;
 class UseKeyBase;
 
@@ -40,7 +41,8 @@ public:
 
     // While off, every key is ignored.
     void setControl(bool control) { m_bControl = control; }
-    // Replaces (and deletes) the key stack, then lets the new one set itself up.
+    // Replaces (and deletes) the key stack, then lets the new one set itself up. The new stack
+    // takes over the layers of the old one.
     void setKeyControl(BKeyControlBase* keyControl);
     BKeyControlBase* getBKeyControl() const { return m_pKeyControl; }
 
@@ -67,6 +69,8 @@ public:
     // stands for "no target" and becomes (-10000, 0), far off the screen.
     static void onTouthBegin(BKeyManage* manager, const eng::Vec2& point);
     static void onTouthEnded(BKeyManage* manager, const eng::Vec2& point);
+    // The synthesised touch is withdrawn (cancelled) at a design point, tapping nothing.
+    static void onTouthCancelled(BKeyManage* manager, const eng::Vec2& point);
     // A touch that hits no element but that layers taking touches anywhere still see.
     void AllTouth(bool pressed);
     // The key touch of a key no layer binds: read in view coordinates (top-left origin) it lies
@@ -81,6 +85,9 @@ public:
     static BkeyCode TouthToKey(eng::Touch* touch);
     static BkeyCode TouchesToKey(const std::vector<eng::Touch*>& touches);
 
+    // A new default focus highlight.
+    static ChosenBox* getDefaultBox();
+
 protected:
     // Set-up hook of derived managers, run by init().
     virtual void initKeyManager() {}
@@ -89,10 +96,17 @@ private:
     using CallBackList = std::map<int, DirKeyCallBack>;
     static int addCallBack(CallBackList& list, int& lastId, DirKeyCallBack callBack);
     static void runCallBacks(const CallBackList& list, BkeyCode code);
-    static void touchAt(const eng::Vec2& point, bool began);
+    enum class TouchPhase { Began, Ended, Cancelled };
+    static void touchAt(const eng::Vec2& point, TouchPhase phase);
+    // A key's press begins its touch and its release ends it.
+    static TouchPhase strokePhase(bool pressed) {
+        return pressed ? TouchPhase::Began : TouchPhase::Ended;
+    }
 
     bool m_bControl = true;
-    BKeyControlBase* m_pKeyControl = nullptr;  // owned
+    BKeyControlBase* m_pKeyControl = nullptr;            // owned
+    int m_iDispatching = 0;                              // keys being handed to the key stack
+    std::vector<BKeyControlBase*> m_retiredKeyControls;  // owned, replaced while dispatching
     CallBackList m_dirKeyUpCallBacks;
     CallBackList m_dirKeyDownCallBacks;
     int m_iDirKeyUpKey = 0;

@@ -25,3 +25,8 @@ enum BkeyCode {
     BKEY_9 = 19,
     BKEY_NONE = 21,
 };
+
+// The four direction keys, which move a layer's focus.
+constexpr bool isDirectionKey(int code) {
+    return code >= BKEY_UP && code <= BKEY_RIGHT;
+}

@@ -83,6 +83,7 @@ public:
     void ExitNo(eng::Ref* sender);
 
     // Hero control.
+    using UseKeyBase::initKey;
     void initKey(int state);
     void onTouchesBegan(const std::vector<eng::Touch*>& touches) override;
     void onTouchesMoved(const std::vector<eng::Touch*>& touches) override;

@@ -32,6 +32,10 @@ public:
             log("cannot create a renderer: %s", SDL_GetError());
             return false;
         }
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(m_renderer, &info) == 0) {
+            Texture::setDeviceLimit(info.max_texture_width, info.max_texture_height);
+        }
         return true;
     }
     void endFrame() override { SDL_RenderPresent(m_renderer); }

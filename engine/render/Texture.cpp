@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstring>
+#include <optional>
 #include <set>
 
 #include "engine/base/Log.h"
@@ -16,7 +19,74 @@ std::set<Texture*>& liveTextures() {
     static auto* textures = new std::set<Texture*>();
     return *textures;
 }
+
+// The window renderer's largest texture; 0 where it states none.
+int s_deviceWidth = 0;
+int s_deviceHeight = 0;
+
+// A PNG file opens with its signature and then the IHDR chunk: length, type, width, height.
+constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr size_t kPngChunkTypeAt = 12;
+constexpr size_t kPngWidthAt = 16;
+constexpr size_t kPngSizeEnd = 24;
+
+uint32_t bigEndian32(const unsigned char* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+
+// The width and height a PNG header states, read without decoding anything; nothing when the
+// stream is not a PNG. The stream is left where it was.
+std::optional<std::pair<uint32_t, uint32_t>> pngStatedSize(SDL_RWops* stream) {
+    Sint64 start = SDL_RWtell(stream);
+    unsigned char head[kPngSizeEnd];
+    size_t read = SDL_RWread(stream, head, 1, sizeof head);
+    SDL_RWseek(stream, start, RW_SEEK_SET);
+    if (read != sizeof head || std::memcmp(head, kPngSignature, sizeof kPngSignature) != 0 ||
+        std::memcmp(head + kPngChunkTypeAt, "IHDR", 4) != 0) {
+        return std::nullopt;
+    }
+    return std::make_pair(bigEndian32(head + kPngWidthAt), bigEndian32(head + kPngWidthAt + 4));
+}
+
+bool withinLimit(uint64_t width, uint64_t height, const std::string& name) {
+    const Size limit = Texture::pictureLimit();
+    if (width <= uint64_t(limit.width) && height <= uint64_t(limit.height)) return true;
+    log("picture %s is %llu x %llu pixels, more than the %d x %d that can be shown: not loaded",
+        name.c_str(), static_cast<unsigned long long>(width),
+        static_cast<unsigned long long>(height), int(limit.width), int(limit.height));
+    return false;
+}
+
+// Decodes the picture in `stream` (closed here), refusing one over the limit before decoding
+// it when its header tells the size.
+SDL_Surface* loadWithinLimit(SDL_RWops* stream, const std::string& name) {
+    if (!stream) return nullptr;
+    if (auto stated = pngStatedSize(stream);
+        stated && !withinLimit(stated->first, stated->second, name)) {
+        SDL_RWclose(stream);
+        return nullptr;
+    }
+    SDL_Surface* surface = IMG_Load_RW(stream, 1);
+    if (surface && !withinLimit(uint64_t(surface->w), uint64_t(surface->h), name)) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
 }  // namespace
+
+void Texture::setDeviceLimit(int maxWidth, int maxHeight) {
+    s_deviceWidth = std::max(0, maxWidth);
+    s_deviceHeight = std::max(0, maxHeight);
+}
+
+Size Texture::pictureLimit() {
+    auto side = [](int device) {
+        return device > 0 ? std::min(device, kMaxPictureSide) : kMaxPictureSide;
+    };
+    return Size(float(side(s_deviceWidth)), float(side(s_deviceHeight)));
+}
 
 Texture::Texture() {
     liveTextures().insert(this);
@@ -46,9 +116,13 @@ Texture* Texture::createWithSurface(SDL_Surface* surface, const std::string& nam
 }
 
 Texture* Texture::createFromFile(const std::string& fullPath) {
-    SDL_Surface* surface = IMG_Load(fullPath.c_str());
-    if (!surface) return nullptr;
-    return createWithSurface(surface, fullPath);
+    return createWithSurface(loadWithinLimit(SDL_RWFromFile(fullPath.c_str(), "rb"), fullPath),
+                             fullPath);
+}
+
+Texture* Texture::createFromBytes(const std::string& bytes, const std::string& name) {
+    return createWithSurface(
+        loadWithinLimit(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), name), name);
 }
 
 Texture::~Texture() {

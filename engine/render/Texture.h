@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 
+struct SDL_RWops;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Renderer;
@@ -16,10 +17,17 @@ namespace eng {
 
 class Texture : public Ref {
 public:
+    // No picture wider or taller than this is loaded, whatever the renderer could take: a
+    // damaged or hostile header must not make the game allocate gigabytes.
+    static constexpr int kMaxPictureSide = 8192;
+
     // Takes ownership of the surface (converted to RGBA8888 if needed); nullptr if none.
     static Texture* createWithSurface(SDL_Surface* surface, const std::string& name = "");
-    // Loads a picture file (full path); nullptr if it cannot be read.
+    // Loads a picture file (full path); nullptr if it cannot be read or is larger than the
+    // picture limit (logged, and refused before its pixels are read when it is a PNG).
     static Texture* createFromFile(const std::string& fullPath);
+    // The same for a picture file's bytes in memory, named `name` in the log.
+    static Texture* createFromBytes(const std::string& bytes, const std::string& name);
     ~Texture() override;
 
     int pixelsWide() const { return m_width; }
@@ -36,6 +44,11 @@ public:
     void dropDeviceTexture();
     // Forgets every live texture's device copy made by the given renderer (nullptr: any).
     static void dropAllDeviceTextures(SDL_Renderer* renderer);
+    // The largest texture the window's renderer takes (0: no limit of its own); pictures it
+    // could not show are refused on loading like those over kMaxPictureSide.
+    static void setDeviceLimit(int maxWidth, int maxHeight);
+    // The largest picture loaded now, in pixels.
+    static Size pictureLimit();
 
 private:
     Texture();

@@ -26,6 +26,25 @@ public:
         int x = 0, y = 0, w = 0, h = 0;
     };
 
+    // One drawing call as the renderer hands it to the back end, in target pixels (top-left
+    // origin): enough to replay a frame with plain back-end calls.
+    struct DrawCall {
+        enum class Kind { Copy, Quad, Fill };
+        Kind kind = Kind::Copy;
+        Texture* texture = nullptr;  // not retained; nullptr for a solid colour
+        PixelRect source;            // Copy: the texture's pixels, as stored
+        Rect dest;                   // Copy: where they land before the turn; Fill: the area
+        double angle = 0;            // Copy: degrees clockwise about the centre of `dest`
+        bool flipX = false;          // Copy: mirrored before the turn
+        bool flipY = false;
+        Quad corners;    // Quad: the corners
+        Quad texCoords;  // Quad: the texture coordinates (0..1, top-left origin) of each corner
+        Color4B color;
+        BlendMode blend = BlendMode::Normal;
+        bool clipped = false;
+        PixelRect clip;  // when clipped: the rectangle the back end clips to
+    };
+
     virtual ~Renderer();
 
     // A window of the given size; nullptr (with a log line) when no display is available.
@@ -58,6 +77,13 @@ public:
     int copiesDrawn() const { return m_copies; }
     int geometriesDrawn() const { return m_geometries; }
 
+    // Appends every following drawing call to `calls`; nullptr stops. A picture that stays a
+    // rectangle on screen is recorded as the copy that draws it, whichever path drew it.
+    void recordCalls(std::vector<DrawCall>* calls) { m_record = calls; }
+    // Draws turned pictures (any turn but a half one, and sheet frames stored turned) as
+    // textured quads instead of turned copies: the reference the copy path is held against.
+    void setTurnedAsQuads(bool quads) { m_turnedAsQuads = quads; }
+
     // The window, for the host's full-screen switch and size; nullptr offscreen.
     SDL_Window* window() const { return m_window; }
 
@@ -70,10 +96,17 @@ protected:
 
 private:
     void applyScissor();
+    void drawCopy(const DrawCall& call);
+    // A textured quad (or a solid one without texture); the colour goes on the corners.
+    void drawQuad(const DrawCall& call);
+    void record(DrawCall call);
 
     std::vector<PixelRect> m_scissors;
+    PixelRect m_clip;  // what the innermost scissor clips to
     int m_copies = 0;
     int m_geometries = 0;
+    std::vector<DrawCall>* m_record = nullptr;
+    bool m_turnedAsQuads = true;
 };
 
 }  // namespace eng

@@ -360,6 +360,17 @@ Color4B Renderer::readPixel(int x, int y) {
     return Color4B(p[0], p[1], p[2], p[3]);
 }
 
+std::vector<uint8_t> Renderer::readPixels() {
+    const Size px = pixelSize();
+    const int width = int(px.width), height = int(px.height);
+    std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4);
+    if (pixels.empty() || SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                               pixels.data(), width * 4) != 0) {
+        return {};
+    }
+    return pixels;
+}
+
 bool Renderer::savePNG(const std::string& path) {
     SDL_Surface* surface = readSurface(m_renderer, pixelSize());
     if (!surface) {

@@ -57,7 +57,9 @@ public:
     virtual void endFrame() {}
 
     // Draws the texture's pixel rectangle `source` (top-left origin; for a rotated sheet frame
-    // the rectangle as stored, turned 90° counter-clockwise) onto the quad.
+    // the rectangle as stored, turned 90° counter-clockwise) onto the quad. Where the quad stays
+    // a rectangle on the target (any turn, mirror or scale) the back end's copy draws it, turned
+    // about its centre; only a skewed quad takes the slower textured triangles.
     void drawTexture(Texture* texture, const Rect& source, bool rotated, const Quad& quad,
                      Color4B color, BlendMode blend = BlendMode::Normal);
     void drawSolid(const Quad& quad, Color4B color);
@@ -71,6 +73,9 @@ public:
     virtual Size pixelSize() const;
     // Pixel of the last drawn frame at (x, y) in target pixels, top-left origin.
     Color4B readPixel(int x, int y);
+    // The last drawn frame as RGBA bytes, rows from the top without padding; empty if it
+    // cannot be read.
+    std::vector<uint8_t> readPixels();
     bool savePNG(const std::string& path);
 
     // Counters of the fast copy path and the textured-geometry path since the last beginFrame.
@@ -106,7 +111,7 @@ private:
     int m_copies = 0;
     int m_geometries = 0;
     std::vector<DrawCall>* m_record = nullptr;
-    bool m_turnedAsQuads = true;
+    bool m_turnedAsQuads = false;
 };
 
 }  // namespace eng

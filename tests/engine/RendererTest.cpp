@@ -49,7 +49,7 @@ TEST_F(RendererTest, SpriteSitsOnItsAnchorAtItsPosition) {
     EXPECT_EQ(renderer->copiesDrawn(), 1);
 }
 
-TEST_F(RendererTest, ScaleAndMirrorTakeTheFastPathAndRotationTheQuadPath) {
+TEST_F(RendererTest, ScaleMirrorAndRotationTakeTheCopyPathAndOnlyASkewTheQuadPath) {
     auto* s = redSquare(20);
     s->setPosition(200, 200);
     s->setScaleX(-3.f);  // mirrored, 60 wide
@@ -61,9 +61,25 @@ TEST_F(RendererTest, ScaleAndMirrorTakeTheFastPathAndRotationTheQuadPath) {
     s->setScale(1.f);
     s->setRotation(45);
     draw();
-    EXPECT_EQ(renderer->geometriesDrawn(), 1);
-    EXPECT_EQ(at(200, 213), kRed);    // a diamond reaches 14 px up ...
+    EXPECT_EQ(renderer->copiesDrawn(), 1);
+    EXPECT_EQ(renderer->geometriesDrawn(), 0);
+    EXPECT_EQ(at(200, 212), kRed);    // a diamond reaches 14 px up ...
     EXPECT_EQ(at(212, 212), kBlack);  // ... but not into the old corner
+    // Squeezed across the turn by its parent, the square becomes a rhombus.
+    auto* parent = eng::Node::create();
+    parent->setPosition(400, 240);
+    parent->setScale(2.f, 1.f);
+    scene->addChild(parent);
+    s->retain();
+    s->removeFromParent();
+    s->setPosition(0, 0);
+    parent->addChild(s);
+    s->release();
+    draw();
+    EXPECT_EQ(renderer->geometriesDrawn(), 1);
+    EXPECT_EQ(renderer->copiesDrawn(), 0);
+    EXPECT_EQ(at(400 + 24, 240), kRed);    // the long diagonal, 2 × 14 px to each side ...
+    EXPECT_EQ(at(400, 240 + 16), kBlack);  // ... and the short one unchanged
 }
 
 TEST_F(RendererTest, RotatedSheetFramesAndQuarterTurnedQuadsKeepTheirPicture) {

@@ -71,7 +71,8 @@ SDL_Vertex vertex(const eng::Vec2& at, const eng::Vec2& texCoord, eng::Color4B c
 
 void plainCopy(SDL_Renderer* renderer, const PlainCall& plain) {
     const DrawCall& call = plain.call;
-    SDL_SetTextureBlendMode(plain.texture, call.blend == eng::BlendMode::Additive
+    SDL_SetTextureBlendMode(plain.texture, call.opaque ? SDL_BLENDMODE_NONE
+                                           : call.blend == eng::BlendMode::Additive
                                                ? SDL_BLENDMODE_ADD
                                                : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(plain.texture, call.color.r, call.color.g, call.color.b);

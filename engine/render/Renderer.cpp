@@ -117,8 +117,6 @@ std::optional<Renderer::DrawCall> placeCopy(Renderer::DrawCall call, const Quad&
     const Vec2 right = c.br - c.bl, up = c.tl - c.bl;
     const float width = right.length(), height = up.length();
     if (std::fabs(dot(right, up)) > kMaxSkewPixels * std::min(width, height)) return std::nullopt;
-    const Vec2 centre = (c.bl + c.tr) * 0.5f;
-    call.dest = Rect(centre.x - width / 2, centre.y - height / 2, width, height);
     // Turned clockwise by the angle, an unmirrored picture's up points along (sin, -cos): the
     // right edge turned a quarter counter-clockwise on a y-down screen.
     double angle = std::atan2(double(right.y), double(right.x)) * 180.0 / kPi;
@@ -129,6 +127,8 @@ std::optional<Renderer::DrawCall> placeCopy(Renderer::DrawCall call, const Quad&
         call.flipY = !call.flipY;
     }
     call.angle = snapped(angle);
+    const Vec2 centre = (c.bl + c.tr) * 0.5f;
+    call.dest = Rect(centre.x - width / 2, centre.y - height / 2, width, height);
     return call;
 }
 
@@ -146,6 +146,14 @@ Renderer::DrawCall placeQuad(Renderer::DrawCall call, const Rect& source, bool r
     call.texCoords = rotated ? Quad{Vec2(u0, v0), Vec2(u0, v1), Vec2(u1, v0), Vec2(u1, v1)}
                              : Quad{Vec2(u0, v1), Vec2(u1, v1), Vec2(u0, v0), Vec2(u1, v0)};
     return call;
+}
+
+// Blending an opaque picture gives what copying it gives, at a quarter of the cost; but the
+// back end mirrors and turns unblended pictures through a mask, far slower still.
+bool copiesWithoutBlending(const Renderer::DrawCall& call) {
+    const Renderer::PixelRect& r = call.source;
+    return call.angle == 0 && !call.flipX && !call.flipY && call.color.a == 255 &&
+           call.blend == BlendMode::Normal && call.texture->isOpaque(r.x, r.y, r.w, r.h);
 }
 
 SDL_FPoint toSdl(const Vec2& p) {
@@ -236,6 +244,7 @@ void Renderer::drawTexture(Texture* texture, const Rect& source, bool rotated, c
     const Quad corners = toPixels(pixelSize(), quad);
     std::optional<DrawCall> copy = placeCopy(picture, rotated ? storedCorners(corners) : corners);
     if (copy && !(m_turnedAsQuads && (rotated || copy->angle != 0))) {
+        copy->opaque = copiesWithoutBlending(*copy);
         record(*copy);
         drawCopy(*copy);
         return;
@@ -254,7 +263,7 @@ void Renderer::drawCopy(const DrawCall& call) {
     int flip = SDL_FLIP_NONE;
     if (call.flipX) flip |= SDL_FLIP_HORIZONTAL;
     if (call.flipY) flip |= SDL_FLIP_VERTICAL;
-    SDL_SetTextureBlendMode(device, toSdl(call.blend));
+    SDL_SetTextureBlendMode(device, call.opaque ? SDL_BLENDMODE_NONE : toSdl(call.blend));
     SDL_SetTextureColorMod(device, call.color.r, call.color.g, call.color.b);
     SDL_SetTextureAlphaMod(device, call.color.a);
     SDL_RenderCopyExF(m_renderer, device, &src, &dst, call.angle, &centre, SDL_RendererFlip(flip));

@@ -37,7 +37,8 @@ public:
         double angle = 0;            // Copy: degrees clockwise about the centre of `dest`
         bool flipX = false;          // Copy: mirrored before the turn
         bool flipY = false;
-        Quad corners;    // Quad: the corners
+        bool opaque = false;  // Copy: an unturned picture with no see-through pixel, not blended
+        Quad corners;         // Quad: the corners
         Quad texCoords;  // Quad: the texture coordinates (0..1, top-left origin) of each corner
         Color4B color;
         BlendMode blend = BlendMode::Normal;

@@ -138,6 +138,23 @@ Color4B Texture::pixelAt(int x, int y) const {
     return Color4B(p[0], p[1], p[2], p[3]);
 }
 
+bool Texture::isOpaque(int x, int y, int w, int h) {
+    if (!m_surface || x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > m_width || y + h > m_height) {
+        return false;
+    }
+    const uint64_t key = uint64_t(uint16_t(x)) << 48 | uint64_t(uint16_t(y)) << 32 |
+                         uint64_t(uint16_t(w)) << 16 | uint64_t(uint16_t(h));
+    auto found = m_opaque.find(key);
+    if (found != m_opaque.end()) return found->second;
+    bool opaque = true;
+    for (int row = y; opaque && row < y + h; ++row) {
+        const auto* p = static_cast<const uint8_t*>(m_surface->pixels) + row * m_surface->pitch;
+        for (int column = x; opaque && column < x + w; ++column) opaque = p[column * 4 + 3] == 255;
+    }
+    m_opaque.emplace(key, opaque);
+    return opaque;
+}
+
 SDL_Texture* Texture::deviceTexture(SDL_Renderer* renderer) {
     if (m_device && m_deviceOwner == renderer) return m_device;
     dropDeviceTexture();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
@@ -37,6 +38,9 @@ public:
     SDL_Surface* surface() const { return m_surface; }
     // Pixel at (x, y) with the origin at the top-left of the picture.
     Color4B pixelAt(int x, int y) const;
+    // Whether every pixel of the rectangle (top-left origin, inside the picture) is fully
+    // opaque; worked out once per rectangle, since pictures do not change.
+    bool isOpaque(int x, int y, int w, int h);
 
     // The device copy for the given renderer, made on first use.
     SDL_Texture* deviceTexture(SDL_Renderer* renderer);
@@ -58,6 +62,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::string m_name;
+    std::unordered_map<uint64_t, bool> m_opaque;  // by rectangle
 };
 
 }  // namespace eng

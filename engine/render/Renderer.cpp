@@ -109,6 +109,42 @@ double snapped(double degrees) {
     return std::fabs(degrees - quarters * 90.0) < kSnapDegrees ? quarters * 90.0 : degrees;
 }
 
+// The edges [from, to] moved to the whole pixels at or before them: pictures that share an edge
+// then meet on the same pixel, whatever their fractional positions (the back end would cut the
+// origin and the size down separately, and open a seam). Moving both edges down keeps every
+// picture where the back end put it before, but for the seams.
+void roundEdges(float from, float to, float& start, float& extent) {
+    start = std::floor(from);
+    extent = std::floor(to) - start;
+}
+
+// Where the copy lands before its turn, in whole pixels. Unturned and quarter-turned pictures
+// cover an upright rectangle on screen: its edges, rounded, are where their neighbours' are.
+Rect copyDestination(const Quad& c, double angle, float width, float height) {
+    Rect dest;
+    if (std::fmod(angle, 90.0) != 0) {
+        const Vec2 centre = (c.bl + c.tr) * 0.5f;
+        roundEdges(centre.x - width / 2, centre.x + width / 2, dest.origin.x, dest.size.width);
+        roundEdges(centre.y - height / 2, centre.y + height / 2, dest.origin.y, dest.size.height);
+        return dest;
+    }
+    const float x0 = std::min({c.bl.x, c.br.x, c.tl.x, c.tr.x});
+    const float x1 = std::max({c.bl.x, c.br.x, c.tl.x, c.tr.x});
+    const float y0 = std::min({c.bl.y, c.br.y, c.tl.y, c.tr.y});
+    const float y1 = std::max({c.bl.y, c.br.y, c.tl.y, c.tr.y});
+    roundEdges(x0, x1, dest.origin.x, dest.size.width);
+    roundEdges(y0, y1, dest.origin.y, dest.size.height);
+    if (angle == 0) return dest;
+    // A quarter turn about the centre lands on whole pixels only when the sides differ by an
+    // even number of them; otherwise the picture grows a pixel to the right, overlapping its
+    // neighbour rather than leaving a seam.
+    if (int(dest.size.width - dest.size.height) % 2 != 0) dest.size.width += 1;
+    const float shift = (dest.size.width - dest.size.height) / 2;
+    dest.origin += Vec2(shift, -shift);
+    std::swap(dest.size.width, dest.size.height);
+    return dest;
+}
+
 // The copy that draws an upright picture onto corners in target pixels: its rectangle before
 // the turn, centred where the corners are, the turn and the mirrorings; nothing when the
 // corners are skewed. Of the two equal ways to draw a mirrored or half-turned picture, the one
@@ -127,8 +163,7 @@ std::optional<Renderer::DrawCall> placeCopy(Renderer::DrawCall call, const Quad&
         call.flipY = !call.flipY;
     }
     call.angle = snapped(angle);
-    const Vec2 centre = (c.bl + c.tr) * 0.5f;
-    call.dest = Rect(centre.x - width / 2, centre.y - height / 2, width, height);
+    call.dest = copyDestination(c, call.angle, width, height);
     return call;
 }
 

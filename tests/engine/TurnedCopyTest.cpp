@@ -66,6 +66,10 @@ struct Scene {
     bool skewed = false;  // not a rectangle on the target: the quad either way
 };
 
+void PrintTo(const Scene& s, std::ostream* out) {
+    *out << s.name;
+}
+
 Scene turned(const char* name, float rotation) {
     Scene s;
     s.name = name;

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include "DrawTestSupport.h"
 #include "EngineTestSupport.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
@@ -162,6 +163,47 @@ TEST_F(RendererTest, StretchesDesignSizeExactlyToTheTarget) {
     EXPECT_EQ(big->readPixel(201, 470), kRed);
     EXPECT_EQ(big->readPixel(239, 470), kRed);
     EXPECT_EQ(big->readPixel(241, 470), kBlack);
+}
+
+// A gradient picture, opaque, or with one barely see-through pixel so that it must be blended.
+eng::Texture* gradient(bool holed) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            uint8_t* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = uint8_t(x * 6), p[1] = uint8_t(y * 8), p[2] = 90, p[3] = 255;
+        }
+    }
+    if (holed) static_cast<uint8_t*>(s->pixels)[3] = 254;
+    return eng::Texture::createWithSurface(s, "gradient");
+}
+
+// Opaque pictures are copied without blending, which must look exactly like blending them:
+// tinted, mirrored, or made see-through as a whole alike.
+TEST_F(RendererTest, OpaquePicturesLookAsIfBlended) {
+    scene->addChild(eng::LayerColor::create(eng::Color4B(30, 40, 50, 255)));
+    auto frameOf = [this](bool holed, bool mirrored, uint8_t opacity) {
+        auto* s = eng::Sprite::createWithTexture(gradient(holed));
+        s->setPosition(100.3f, 200.6f);
+        s->setColor(eng::Color3B(128, 200, 255));
+        s->setOpacity(opacity);
+        s->setFlipX(mirrored);
+        scene->addChild(s);
+        draw();
+        s->removeFromParent();
+        return renderer->readPixels();
+    };
+    for (bool mirrored : {false, true}) {
+        for (uint8_t opacity : {uint8_t(255), uint8_t(130)}) {
+            SCOPED_TRACE(std::string(mirrored ? "mirrored" : "upright") + " at opacity " +
+                         std::to_string(opacity));
+            std::vector<uint8_t> opaque = frameOf(false, mirrored, opacity);
+            std::vector<uint8_t> blended = frameOf(true, mirrored, opacity);
+            ASSERT_FALSE(opaque.empty());
+            EXPECT_EQ(enginetest::pixelsApart(opaque, blended, 1), 0u);
+            EXPECT_NE(opaque, frameOf(false, mirrored, 0));  // the picture shows
+        }
+    }
 }
 
 }  // namespace

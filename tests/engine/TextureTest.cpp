@@ -10,6 +10,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "support/TempFolder.h"
@@ -179,6 +180,36 @@ TEST_P(DeviceLimitTest, PicturesOverTheRenderersLimitAreRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texture, DeviceLimitTest, ::testing::ValuesIn(kDeviceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct OpaqueCase {
+    const char* name;
+    int x, y, w, h;
+    bool opaque;
+};
+
+// A 16 × 8 picture, opaque but for one see-through pixel at (12, 5).
+const OpaqueCase kOpaqueCases[] = {
+    {"LeftHalf", 0, 0, 8, 8, true},      {"RightHalfHoldsTheHole", 8, 0, 8, 8, false},
+    {"JustTheHole", 12, 5, 1, 1, false}, {"BesideTheHole", 13, 5, 3, 3, true},
+    {"Whole", 0, 0, 16, 8, false},       {"PastTheRightEdge", 10, 0, 8, 4, false},
+    {"Empty", 2, 2, 0, 3, false},
+};
+
+class TextureOpacityTest : public ::testing::TestWithParam<OpaqueCase> {};
+
+TEST_P(TextureOpacityTest, RectanglesWithoutSeeThroughPixelsAreOpaque) {
+    const OpaqueCase& c = GetParam();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 20, 30, 255));
+    SDL_Rect hole{12, 5, 1, 1};
+    SDL_FillRect(s, &hole, SDL_MapRGBA(s->format, 10, 20, 30, 254));
+    eng::RefPtr<Texture> texture(Texture::createWithSurface(s, "holed"));
+    EXPECT_EQ(texture->isOpaque(c.x, c.y, c.w, c.h), c.opaque);
+    EXPECT_EQ(texture->isOpaque(c.x, c.y, c.w, c.h), c.opaque);  // and again, remembered
+}
+
+INSTANTIATE_TEST_SUITE_P(Texture, TextureOpacityTest, ::testing::ValuesIn(kOpaqueCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -193,6 +193,6 @@ void BM_Screenshot(benchmark::State& state) {
     state.counters["kB"] = double(std::filesystem::file_size(path)) / 1000.0;
     std::filesystem::remove(path);
 }
-BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

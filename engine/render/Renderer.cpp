@@ -1,13 +1,13 @@
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "engine/base/Log.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -215,19 +215,6 @@ SDL_Rect toSdl(const Renderer::PixelRect& r) {
     return SDL_Rect{r.x, r.y, r.w, r.h};
 }
 
-// The target's pixels as an RGBA surface (caller frees), or nullptr.
-SDL_Surface* readSurface(SDL_Renderer* renderer, const Size& px) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, int(px.width), int(px.height), 32,
-                                                          SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return nullptr;
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
-                             surface->pitch) != 0) {
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    return surface;
-}
-
 }  // namespace
 
 Renderer::~Renderer() {
@@ -416,15 +403,15 @@ std::vector<uint8_t> Renderer::readPixels() {
 }
 
 bool Renderer::savePNG(const std::string& path) {
-    SDL_Surface* surface = readSurface(m_renderer, pixelSize());
-    if (!surface) {
+    const Size px = pixelSize();
+    const int width = int(px.width), height = int(px.height);
+    std::vector<uint8_t> pixels = readPixels();
+    // (A window resized in between gives a frame of another size.)
+    if (pixels.empty() || pixels.size() != size_t(width) * size_t(height) * 4) {
         log("cannot read the frame for %s: %s", path.c_str(), SDL_GetError());
         return false;
     }
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) log("cannot write %s: %s", path.c_str(), IMG_GetError());
-    SDL_FreeSurface(surface);
-    return ok;
+    return writePng(path, pixels.data(), width, height);
 }
 
 }  // namespace eng

@@ -58,6 +58,7 @@ public:
 };
 
 constexpr double kPi = 3.14159265358979323846;
+constexpr double kQuarterTurn = 90.0, kHalfTurn = 180.0;  // degrees
 // A parallelogram whose corner lies less than this off a rectangle's is drawn as that
 // rectangle: floating-point error, not a skew anyone can see.
 constexpr float kMaxSkewPixels = 0.25f;
@@ -105,35 +106,38 @@ float dot(const Vec2& a, const Vec2& b) {
 
 // A turn in degrees, snapped to a multiple of a quarter when it lies that close to one.
 double snapped(double degrees) {
-    double quarters = std::round(degrees / 90.0);
-    return std::fabs(degrees - quarters * 90.0) < kSnapDegrees ? quarters * 90.0 : degrees;
+    double quarters = std::round(degrees / kQuarterTurn);
+    return std::fabs(degrees - quarters * kQuarterTurn) < kSnapDegrees ? quarters * kQuarterTurn
+                                                                       : degrees;
 }
 
 // The edges [from, to] moved to the whole pixels at or before them: pictures that share an edge
 // then meet on the same pixel, whatever their fractional positions (the back end would cut the
 // origin and the size down separately, and open a seam). Moving both edges down keeps every
 // picture where the back end put it before, but for the seams.
-void roundEdges(float from, float to, float& start, float& extent) {
+void wholePixelEdges(float from, float to, float& start, float& extent) {
     start = std::floor(from);
     extent = std::floor(to) - start;
 }
 
 // Where the copy lands before its turn, in whole pixels. Unturned and quarter-turned pictures
-// cover an upright rectangle on screen: its edges, rounded, are where their neighbours' are.
+// cover an upright rectangle on screen: its edges on whole pixels are where their neighbours'
+// are.
 Rect copyDestination(const Quad& c, double angle, float width, float height) {
     Rect dest;
-    if (std::fmod(angle, 90.0) != 0) {
+    if (std::fmod(angle, kQuarterTurn) != 0) {
         const Vec2 centre = (c.bl + c.tr) * 0.5f;
-        roundEdges(centre.x - width / 2, centre.x + width / 2, dest.origin.x, dest.size.width);
-        roundEdges(centre.y - height / 2, centre.y + height / 2, dest.origin.y, dest.size.height);
+        wholePixelEdges(centre.x - width / 2, centre.x + width / 2, dest.origin.x, dest.size.width);
+        wholePixelEdges(centre.y - height / 2, centre.y + height / 2, dest.origin.y,
+                        dest.size.height);
         return dest;
     }
     const float x0 = std::min({c.bl.x, c.br.x, c.tl.x, c.tr.x});
     const float x1 = std::max({c.bl.x, c.br.x, c.tl.x, c.tr.x});
     const float y0 = std::min({c.bl.y, c.br.y, c.tl.y, c.tr.y});
     const float y1 = std::max({c.bl.y, c.br.y, c.tl.y, c.tr.y});
-    roundEdges(x0, x1, dest.origin.x, dest.size.width);
-    roundEdges(y0, y1, dest.origin.y, dest.size.height);
+    wholePixelEdges(x0, x1, dest.origin.x, dest.size.width);
+    wholePixelEdges(y0, y1, dest.origin.y, dest.size.height);
     if (angle == 0) return dest;
     // A quarter turn about the centre lands on whole pixels only when the sides differ by an
     // even number of them; otherwise the picture grows a pixel to the right, overlapping its
@@ -155,10 +159,10 @@ std::optional<Renderer::DrawCall> placeCopy(Renderer::DrawCall call, const Quad&
     if (std::fabs(dot(right, up)) > kMaxSkewPixels * std::min(width, height)) return std::nullopt;
     // Turned clockwise by the angle, an unmirrored picture's up points along (sin, -cos): the
     // right edge turned a quarter counter-clockwise on a y-down screen.
-    double angle = std::atan2(double(right.y), double(right.x)) * 180.0 / kPi;
+    double angle = std::atan2(double(right.y), double(right.x)) * kHalfTurn / kPi;
     call.flipY = right.y * up.x - right.x * up.y < 0;
-    if (std::fabs(angle) > 90.0) {
-        angle += angle > 0 ? -180.0 : 180.0;
+    if (std::fabs(angle) > kQuarterTurn) {
+        angle += angle > 0 ? -kHalfTurn : kHalfTurn;
         call.flipX = true;
         call.flipY = !call.flipY;
     }

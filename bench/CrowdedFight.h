@@ -1,11 +1,13 @@
 // A crowded fight on level 0 of the content pack, for the benchmarks that step or draw it: a
 // number of live monsters (60 or 120), ten shots in flight for every three monsters (200 or 400)
 // and 100 items on the ground, kept topped up while the hero fights by itself on the flat ground
-// between the pit and the hill. The frame budget at 70 frames per second is 14.3 ms.
+// between the pit and the hill, the same fight every time. The frame budget at 70 frames per
+// second is 14.3 ms.
 #pragma once
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "LevelBench.h"
@@ -65,6 +67,23 @@ private:
     testsupport::RecordSnapshot m_snapshot;
 };
 
+// The game's random numbers from a fixed seed while the object lives, so that every benchmark
+// builds the same fight; the sequence it interrupted goes on afterwards.
+class FixedRandom {
+public:
+    FixedRandom() {
+        unsigned short seed[3] = {0x330e, 0x1234, 0x5678};
+        const unsigned short* previous = seed48(seed);
+        std::copy(previous, previous + 3, m_saved);
+    }
+    ~FixedRandom() { seed48(m_saved); }
+    FixedRandom(const FixedRandom&) = delete;
+    FixedRandom& operator=(const FixedRandom&) = delete;
+
+private:
+    unsigned short m_saved[3];
+};
+
 class CrowdedFight {
 public:
     // Builds the level and fights until the crowd is complete.
@@ -101,6 +120,7 @@ private:
     }
 
     ArmedRecord m_record;
+    FixedRandom m_random;
     LevelBench m_level{0};
     size_t m_monsters;
     size_t m_attacks;

@@ -36,6 +36,7 @@ public:
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(m_renderer, &info) == 0) {
             Texture::setDeviceLimit(info.max_texture_width, info.max_texture_height);
+            m_software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         }
         return true;
     }
@@ -53,6 +54,7 @@ public:
         m_target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         if (!m_target) return false;
         m_renderer = SDL_CreateSoftwareRenderer(m_target);
+        m_software = true;
         return m_renderer != nullptr;
     }
 };
@@ -269,7 +271,8 @@ void Renderer::drawTexture(Texture* texture, const Rect& source, bool rotated, c
     picture.blend = blend;
     const Quad corners = toPixels(pixelSize(), quad);
     std::optional<DrawCall> copy = placeCopy(picture, rotated ? storedCorners(corners) : corners);
-    if (copy && !(m_turnedAsQuads && (rotated || copy->angle != 0))) {
+    const bool upright = copy && !rotated && copy->angle == 0 && !copy->flipX && !copy->flipY;
+    if (copy && (upright || !m_turnedAsQuads)) {
         copy->opaque = copiesWithoutBlending(*copy);
         record(*copy);
         drawCopy(*copy);
@@ -281,14 +284,22 @@ void Renderer::drawTexture(Texture* texture, const Rect& source, bool rotated, c
 }
 
 void Renderer::drawCopy(const DrawCall& call) {
-    SDL_Texture* device = call.texture->deviceTexture(m_renderer);
+    // A software back end turns or mirrors a picture from a texture of its own at a fraction of
+    // the cost of one cut from a sheet; mirrored beforehand, an unturned one is a plain copy.
+    const bool alone = m_software && (call.angle != 0 || call.flipX || call.flipY) &&
+                       call.dest.size.width == float(call.source.w) &&
+                       call.dest.size.height == float(call.source.h);
+    const PixelRect& r = call.source;
+    SDL_Texture* device =
+        alone ? call.texture->regionTexture(m_renderer, r.x, r.y, r.w, r.h, call.flipX, call.flipY)
+              : call.texture->deviceTexture(m_renderer);
     if (!device) return;
-    const SDL_Rect src{call.source.x, call.source.y, call.source.w, call.source.h};
+    const SDL_Rect src = alone ? SDL_Rect{0, 0, r.w, r.h} : toSdl(r);
     const SDL_FRect dst = toSdl(call.dest);
     const SDL_FPoint centre{dst.w / 2, dst.h / 2};
     int flip = SDL_FLIP_NONE;
-    if (call.flipX) flip |= SDL_FLIP_HORIZONTAL;
-    if (call.flipY) flip |= SDL_FLIP_VERTICAL;
+    if (call.flipX && !alone) flip |= SDL_FLIP_HORIZONTAL;
+    if (call.flipY && !alone) flip |= SDL_FLIP_VERTICAL;
     SDL_SetTextureBlendMode(device, call.opaque ? SDL_BLENDMODE_NONE : toSdl(call.blend));
     SDL_SetTextureColorMod(device, call.color.r, call.color.g, call.color.b);
     SDL_SetTextureAlphaMod(device, call.color.a);

@@ -86,8 +86,8 @@ public:
     // Appends every following drawing call to `calls`; nullptr stops. A picture that stays a
     // rectangle on screen is recorded as the copy that draws it, whichever path drew it.
     void recordCalls(std::vector<DrawCall>* calls) { m_record = calls; }
-    // Draws turned pictures (any turn but a half one, and sheet frames stored turned) as
-    // textured quads instead of turned copies: the reference the copy path is held against.
+    // Draws turned and mirrored pictures (all but upright ones, and sheet frames stored turned)
+    // as textured quads instead of copies: the reference the copy path is held against.
     void setTurnedAsQuads(bool quads) { m_turnedAsQuads = quads; }
 
     // The window, for the host's full-screen switch and size; nullptr offscreen.
@@ -99,6 +99,7 @@ protected:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     SDL_Surface* m_target = nullptr;  // offscreen only
+    bool m_software = false;          // pixels drawn by the processor
 
 private:
     void applyScissor();

@@ -30,6 +30,16 @@ constexpr size_t kPngChunkTypeAt = 12;
 constexpr size_t kPngWidthAt = 16;
 constexpr size_t kPngSizeEnd = 24;
 
+// One number for a rectangle of a picture (sides up to kMaxPictureSide fit 14 bits) and how it
+// is mirrored.
+uint64_t regionKey(int x, int y, int w, int h, bool flipX, bool flipY) {
+    constexpr int kBits = 14;
+    static_assert(Texture::kMaxPictureSide < (1 << kBits), "a side must fit the key");
+    return ((((uint64_t(x) << kBits | uint64_t(y)) << kBits | uint64_t(w)) << kBits | uint64_t(h))
+            << 2) |
+           uint64_t(flipX) << 1 | uint64_t(flipY);
+}
+
 uint32_t bigEndian32(const unsigned char* p) {
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
 }
@@ -138,12 +148,13 @@ Color4B Texture::pixelAt(int x, int y) const {
     return Color4B(p[0], p[1], p[2], p[3]);
 }
 
+bool Texture::contains(int x, int y, int w, int h) const {
+    return m_surface && x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= m_width && y + h <= m_height;
+}
+
 bool Texture::isOpaque(int x, int y, int w, int h) {
-    if (!m_surface || x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > m_width || y + h > m_height) {
-        return false;
-    }
-    const uint64_t key = uint64_t(uint16_t(x)) << 48 | uint64_t(uint16_t(y)) << 32 |
-                         uint64_t(uint16_t(w)) << 16 | uint64_t(uint16_t(h));
+    if (!contains(x, y, w, h)) return false;
+    const uint64_t key = regionKey(x, y, w, h, false, false);
     auto found = m_opaque.find(key);
     if (found != m_opaque.end()) return found->second;
     bool opaque = true;
@@ -155,21 +166,53 @@ bool Texture::isOpaque(int x, int y, int w, int h) {
     return opaque;
 }
 
+void Texture::serve(SDL_Renderer* renderer) {
+    if (m_deviceOwner != renderer) dropDeviceTexture();
+    m_deviceOwner = renderer;
+}
+
 SDL_Texture* Texture::deviceTexture(SDL_Renderer* renderer) {
-    if (m_device && m_deviceOwner == renderer) return m_device;
-    dropDeviceTexture();
+    serve(renderer);
+    if (m_device) return m_device;
     m_device = SDL_CreateTextureFromSurface(renderer, m_surface);
     if (!m_device) {
         log("cannot make a device texture for %s: %s", m_name.c_str(), SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(m_device, SDL_BLENDMODE_BLEND);
-    m_deviceOwner = renderer;
     return m_device;
+}
+
+SDL_Texture* Texture::regionTexture(SDL_Renderer* renderer, int x, int y, int w, int h, bool flipX,
+                                    bool flipY) {
+    if (!contains(x, y, w, h)) return nullptr;
+    serve(renderer);
+    SDL_Texture*& region = m_regions[regionKey(x, y, w, h, flipX, flipY)];
+    if (region) return region;
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!pixels) return nullptr;
+    for (int row = 0; row < h; ++row) {
+        const int from = flipY ? y + h - 1 - row : y + row;
+        const auto* in =
+            static_cast<const uint32_t*>(m_surface->pixels) + from * m_surface->pitch / 4;
+        auto* out = static_cast<uint32_t*>(pixels->pixels) + row * pixels->pitch / 4;
+        for (int column = 0; column < w; ++column) {
+            out[column] = in[flipX ? x + w - 1 - column : x + column];
+        }
+    }
+    region = SDL_CreateTextureFromSurface(renderer, pixels);
+    SDL_FreeSurface(pixels);
+    if (!region) {
+        log("cannot make a device texture for part of %s: %s", m_name.c_str(), SDL_GetError());
+        m_regions.erase(regionKey(x, y, w, h, flipX, flipY));
+    }
+    return region;
 }
 
 void Texture::dropDeviceTexture() {
     if (m_device) SDL_DestroyTexture(m_device);
+    for (auto& [key, region] : m_regions) SDL_DestroyTexture(region);
+    m_regions.clear();
     m_device = nullptr;
     m_deviceOwner = nullptr;
 }

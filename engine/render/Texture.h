@@ -44,6 +44,12 @@ public:
 
     // The device copy for the given renderer, made on first use.
     SDL_Texture* deviceTexture(SDL_Renderer* renderer);
+    // A device copy of one rectangle of the picture alone (top-left origin, inside the
+    // picture), mirrored as asked, made on first use; nullptr outside the picture. A software
+    // renderer turns and mirrors such a texture as it stands, where a rectangle of a larger one
+    // is first copied out, pixel format and all.
+    SDL_Texture* regionTexture(SDL_Renderer* renderer, int x, int y, int w, int h, bool flipX,
+                               bool flipY);
     // Forgets the device copy (context lost, or the renderer went away).
     void dropDeviceTexture();
     // Forgets every live texture's device copy made by the given renderer (nullptr: any).
@@ -56,13 +62,17 @@ public:
 
 private:
     Texture();
+    bool contains(int x, int y, int w, int h) const;
+    // Device copies are made for one renderer at a time: another one's drops them all.
+    void serve(SDL_Renderer* renderer);
     SDL_Surface* m_surface = nullptr;
     SDL_Texture* m_device = nullptr;
     SDL_Renderer* m_deviceOwner = nullptr;
     int m_width = 0;
     int m_height = 0;
     std::string m_name;
-    std::unordered_map<uint64_t, bool> m_opaque;  // by rectangle
+    std::unordered_map<uint64_t, bool> m_opaque;           // by rectangle
+    std::unordered_map<uint64_t, SDL_Texture*> m_regions;  // by rectangle and mirroring
 };
 
 }  // namespace eng

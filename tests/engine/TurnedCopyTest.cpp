@@ -32,16 +32,26 @@ eng::Color4B picturePixel(int x, int y) {
     return eng::Color4B(uint8_t(60 + x), uint8_t(40 + y * 2), 200, alpha);
 }
 
-// The picture as stored: upright, or turned 90° clockwise as a sheet packer stores frames.
-eng::Texture* pictureTexture(bool storedTurned) {
+// Where the picture sits in a sheet, among pixels of a colour it never shows.
+constexpr int kSheetX = 13, kSheetY = 7, kSheetMargin = 30;
+constexpr eng::Color4B kSheetFill(255, 0, 255, 255);
+
+// The picture as stored: upright, or turned 90° clockwise as a sheet packer stores frames;
+// alone, or inside a larger sheet at (kSheetX, kSheetY).
+eng::Texture* pictureTexture(bool storedTurned, bool inSheet) {
     const int w = storedTurned ? kPictureHeight : kPictureWidth;
     const int h = storedTurned ? kPictureWidth : kPictureHeight;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < h; ++y) {
+    const int x0 = inSheet ? kSheetX : 0, y0 = inSheet ? kSheetY : 0;
+    const int sheetW = inSheet ? w + kSheetMargin : w, sheetH = inSheet ? h + kSheetMargin : h;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, sheetW, sheetH, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < sheetH; ++y) {
         auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < w; ++x) {
-            eng::Color4B c =
-                storedTurned ? picturePixel(y, kPictureHeight - 1 - x) : picturePixel(x, y);
+        for (int x = 0; x < sheetW; ++x) {
+            const int px = x - x0, py = y - y0;
+            eng::Color4B c = kSheetFill;
+            if (px >= 0 && py >= 0 && px < w && py < h) {
+                c = storedTurned ? picturePixel(py, kPictureHeight - 1 - px) : picturePixel(px, py);
+            }
             uint8_t* p = row + x * 4;
             p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
         }
@@ -61,6 +71,7 @@ struct Scene {
     bool additive = false;
     bool clipped = false;       // inside a clipping layer smaller than the turned picture
     bool storedTurned = false;  // a sheet frame stored turned a quarter
+    bool inSheet = false;       // a rectangle of a larger texture
     eng::Vec2 at = eng::Vec2(400, 240);
     int targetWidth = 800, targetHeight = 480;
     bool skewed = false;  // not a rectangle on the target: the quad either way
@@ -118,6 +129,23 @@ std::vector<Scene> scenes() {
         s.storedTurned = true;
         s.flipX = true;
     });
+    add("RectangleOfASheetTurned30", 30, [](Scene& s) { s.inSheet = true; });
+    add("RectangleOfASheetMirrored", 0, [](Scene& s) {
+        s.inSheet = true;
+        s.flipX = true;
+    });
+    add("RectangleOfASheetUpsideDownTurned100", 100, [](Scene& s) {
+        s.inSheet = true;
+        s.flipY = true;
+    });
+    add("RectangleOfASheetScaledTurned20", 20, [](Scene& s) {
+        s.inSheet = true;
+        s.scaleX = s.scaleY = 1.25f;
+    });
+    add("SheetFrameInASheetTurned45", 45, [](Scene& s) {
+        s.inSheet = s.storedTurned = true;
+        s.flipY = true;
+    });
     add("LargerTarget", 33, [](Scene& s) { s.targetWidth = 1280, s.targetHeight = 768; });
     add("StretchedTargetSkewsTurns", 33, [](Scene& s) {
         s.targetWidth = 1100;
@@ -126,11 +154,13 @@ std::vector<Scene> scenes() {
     return all;
 }
 
-// Quarter turns and the rest take the quad in the reference; upright and half-turned pictures
-// (mirrored both ways) are copies in both, and so are turns within 0.01° of them.
+// In the reference every picture but an upright, unmirrored one takes the quad; turns within
+// 0.01° of none count as none.
 bool referenceIsQuad(const Scene& s) {
-    const float halfTurns = std::fmod(std::fabs(s.rotation + s.parentRotation), 180.f);
-    return s.storedTurned || s.skewed || (halfTurns > 0.01f && halfTurns < 179.99f);
+    const float turn = std::fmod(std::fabs(s.rotation + s.parentRotation), 360.f);
+    const bool unturned = turn < 0.01f || turn > 359.99f;
+    const bool mirrored = s.flipX != s.flipY || s.scaleX < 0;
+    return s.storedTurned || s.skewed || !unturned || mirrored || (s.flipX && s.flipY);
 }
 
 class TurnedCopyTest : public enginetest::EngineTest, public ::testing::WithParamInterface<Scene> {
@@ -167,12 +197,13 @@ protected:
         parent->setRotation(s.parentRotation);
         parent->setScale(s.parentScaleX, s.parentScaleY);
         holder->addChild(parent);
-        eng::Texture* texture = pictureTexture(s.storedTurned);
-        eng::Sprite* sprite =
-            s.storedTurned ? eng::Sprite::createWithSpriteFrame(eng::SpriteFrame::create(
-                                 texture, eng::Rect(0, 0, kPictureWidth, kPictureHeight), true,
-                                 eng::Vec2(), eng::Size(kPictureWidth, kPictureHeight)))
-                           : eng::Sprite::createWithTexture(texture);
+        eng::Texture* texture = pictureTexture(s.storedTurned, s.inSheet);
+        const eng::Rect frame(s.inSheet ? kSheetX : 0, s.inSheet ? kSheetY : 0, kPictureWidth,
+                              kPictureHeight);
+        eng::Sprite* sprite = s.storedTurned
+                                  ? eng::Sprite::createWithSpriteFrame(eng::SpriteFrame::create(
+                                        texture, frame, true, eng::Vec2(), frame.size))
+                                  : eng::Sprite::createWithTexture(texture, frame);
         sprite->setRotation(s.rotation);
         sprite->setScale(s.scaleX, s.scaleY);
         sprite->setFlipX(s.flipX);

@@ -161,7 +161,8 @@ std::optional<Renderer::DrawCall> placeCopy(Renderer::DrawCall call, const Quad&
     if (std::fabs(dot(right, up)) > kMaxSkewPixels * std::min(width, height)) return std::nullopt;
     // Turned clockwise by the angle, an unmirrored picture's up points along (sin, -cos): the
     // right edge turned a quarter counter-clockwise on a y-down screen.
-    double angle = std::atan2(double(right.y), double(right.x)) * kHalfTurn / kPi;
+    double angle = right.y == 0 ? (right.x < 0 ? kHalfTurn : 0)
+                                : std::atan2(double(right.y), double(right.x)) * kHalfTurn / kPi;
     call.flipY = right.y * up.x - right.x * up.y < 0;
     if (std::fabs(angle) > kQuarterTurn) {
         angle += angle > 0 ? -kHalfTurn : kHalfTurn;
@@ -357,11 +358,11 @@ void Renderer::drawSolid(const Quad& quad, Color4B color) {
     SDL_RenderFillRectF(m_renderer, &r);
 }
 
-void Renderer::record(DrawCall call) {
+void Renderer::record(const DrawCall& call) {
     if (!m_record) return;
-    call.clipped = !m_scissors.empty();
-    if (call.clipped) call.clip = m_clip;
     m_record->push_back(call);
+    m_record->back().clipped = !m_scissors.empty();
+    if (m_record->back().clipped) m_record->back().clip = m_clip;
 }
 
 void Renderer::pushScissor(const Rect& designRect) {

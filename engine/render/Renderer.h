@@ -106,7 +106,7 @@ private:
     void drawCopy(const DrawCall& call);
     // A textured quad (or a solid one without texture); the colour goes on the corners.
     void drawQuad(const DrawCall& call);
-    void record(DrawCall call);
+    void record(const DrawCall& call);
 
     std::vector<PixelRect> m_scissors;
     PixelRect m_clip;  // what the innermost scissor clips to

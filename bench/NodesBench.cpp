@@ -1,6 +1,6 @@
 // Drawing and stepping costs of the scene graph: a frame of 500 sprites (one in five rotated,
-// taking the slower textured-quad path), a frame step of 500 running action sequences, a frame
-// of a tall tile map and a step and frame of busy particle effects, all offscreen.
+// drawn as turned copies), a frame step of 500 running action sequences, a frame of a tall tile
+// map and a step and frame of busy particle effects, all offscreen.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 

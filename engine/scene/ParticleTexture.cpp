@@ -1,7 +1,6 @@
 #include "engine/scene/ParticleTexture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -54,9 +53,7 @@ std::optional<std::string> embeddedPicture(const std::string& base64) {
 Texture* decodeEmbedded(const std::string& base64, const std::string& key) {
     std::optional<std::string> picture = embeddedPicture(base64);
     if (!picture) return nullptr;
-    SDL_RWops* stream = SDL_RWFromConstMem(picture->data(), int(picture->size()));
-    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
-    Texture* texture = Texture::createWithSurface(surface, key);
+    Texture* texture = Texture::createFromBytes(*picture, key);
     if (texture) TextureCache::instance().addTexture(key, texture);
     return texture;
 }

@@ -1,9 +1,10 @@
 // A scene running on the director and an offscreen target at the design size, for pixel probes
-// of node kinds; plus in-memory pictures made of coloured blocks.
+// of node kinds; plus in-memory pictures made of coloured blocks, and whole-frame comparisons.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,28 @@ inline eng::Texture* bandedTexture(int w, int h, const std::vector<eng::Color4B>
         SDL_FillRect(s, &band, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
     }
     return eng::Texture::createWithSurface(s, "bands");
+}
+
+// The pixels of two RGBA frames of one size whose channels differ by more than `levels`.
+inline size_t pixelsApart(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b,
+                          int levels) {
+    size_t apart = 0;
+    for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4) {
+        bool differs = false;
+        for (size_t c = 0; c < 4; ++c) differs = differs || std::abs(a[i + c] - b[i + c]) > levels;
+        apart += differs;
+    }
+    return apart;
+}
+
+// The pixels of an RGBA frame that are not exactly `color`.
+inline size_t pixelsNotOf(const std::vector<uint8_t>& frame, eng::Color4B color) {
+    size_t others = 0;
+    for (size_t i = 0; i + 3 < frame.size(); i += 4) {
+        others += frame[i] != color.r || frame[i + 1] != color.g || frame[i + 2] != color.b ||
+                  frame[i + 3] != color.a;
+    }
+    return others;
 }
 
 class DrawTest : public EngineTest {

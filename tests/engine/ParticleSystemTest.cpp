@@ -236,7 +236,7 @@ TEST_F(ParticleSystemTest, RadiusEmittersCircleTheirEmitter) {
     EXPECT_EQ(at(151, 200), kBlack);
 }
 
-TEST_F(ParticleSystemTest, SquaresOffScreenAreNotDrawnAndTurnedOnesTakeTheQuadPath) {
+TEST_F(ParticleSystemTest, SquaresOffScreenAreNotDrawnAndTurnedOnesAreCopiesToo) {
     auto* system = effect(with(steadyEmitter(), {{"positionType", 2}}), -50, -50);
     enginetest::stepFrames(1);
     draw();
@@ -248,7 +248,8 @@ TEST_F(ParticleSystemTest, SquaresOffScreenAreNotDrawnAndTurnedOnesTakeTheQuadPa
     turned->setPosition(400, 240);
     enginetest::stepFrames(1);
     draw();
-    EXPECT_EQ(renderer->geometriesDrawn(), 1);
+    EXPECT_EQ(renderer->copiesDrawn(), 2);
+    EXPECT_EQ(renderer->geometriesDrawn(), 0);
     EXPECT_EQ(at(400, 252), kRed);  // a diamond reaches 14 px up
 }
 

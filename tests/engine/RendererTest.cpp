@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include "DrawTestSupport.h"
 #include "EngineTestSupport.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
@@ -49,7 +50,7 @@ TEST_F(RendererTest, SpriteSitsOnItsAnchorAtItsPosition) {
     EXPECT_EQ(renderer->copiesDrawn(), 1);
 }
 
-TEST_F(RendererTest, ScaleAndMirrorTakeTheFastPathAndRotationTheQuadPath) {
+TEST_F(RendererTest, ScaleMirrorAndRotationTakeTheCopyPathAndOnlyASkewTheQuadPath) {
     auto* s = redSquare(20);
     s->setPosition(200, 200);
     s->setScaleX(-3.f);  // mirrored, 60 wide
@@ -61,9 +62,25 @@ TEST_F(RendererTest, ScaleAndMirrorTakeTheFastPathAndRotationTheQuadPath) {
     s->setScale(1.f);
     s->setRotation(45);
     draw();
-    EXPECT_EQ(renderer->geometriesDrawn(), 1);
-    EXPECT_EQ(at(200, 213), kRed);    // a diamond reaches 14 px up ...
+    EXPECT_EQ(renderer->copiesDrawn(), 1);
+    EXPECT_EQ(renderer->geometriesDrawn(), 0);
+    EXPECT_EQ(at(200, 212), kRed);    // a diamond reaches 14 px up ...
     EXPECT_EQ(at(212, 212), kBlack);  // ... but not into the old corner
+    // Squeezed across the turn by its parent, the square becomes a rhombus.
+    auto* parent = eng::Node::create();
+    parent->setPosition(400, 240);
+    parent->setScale(2.f, 1.f);
+    scene->addChild(parent);
+    s->retain();
+    s->removeFromParent();
+    s->setPosition(0, 0);
+    parent->addChild(s);
+    s->release();
+    draw();
+    EXPECT_EQ(renderer->geometriesDrawn(), 1);
+    EXPECT_EQ(renderer->copiesDrawn(), 0);
+    EXPECT_EQ(at(400 + 24, 240), kRed);    // the long diagonal, 2 × 14 px to each side ...
+    EXPECT_EQ(at(400, 240 + 16), kBlack);  // ... and the short one unchanged
 }
 
 TEST_F(RendererTest, RotatedSheetFramesAndQuarterTurnedQuadsKeepTheirPicture) {
@@ -146,6 +163,47 @@ TEST_F(RendererTest, StretchesDesignSizeExactlyToTheTarget) {
     EXPECT_EQ(big->readPixel(201, 470), kRed);
     EXPECT_EQ(big->readPixel(239, 470), kRed);
     EXPECT_EQ(big->readPixel(241, 470), kBlack);
+}
+
+// A gradient picture, opaque, or with one barely see-through pixel so that it must be blended.
+eng::Texture* gradient(bool holed) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            uint8_t* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = uint8_t(x * 6), p[1] = uint8_t(y * 8), p[2] = 90, p[3] = 255;
+        }
+    }
+    if (holed) static_cast<uint8_t*>(s->pixels)[3] = 254;
+    return eng::Texture::createWithSurface(s, "gradient");
+}
+
+// Opaque pictures are copied without blending, which must look exactly like blending them:
+// tinted, mirrored, or made see-through as a whole alike.
+TEST_F(RendererTest, OpaquePicturesLookAsIfBlended) {
+    scene->addChild(eng::LayerColor::create(eng::Color4B(30, 40, 50, 255)));
+    auto frameOf = [this](bool holed, bool mirrored, uint8_t opacity) {
+        auto* s = eng::Sprite::createWithTexture(gradient(holed));
+        s->setPosition(100.3f, 200.6f);
+        s->setColor(eng::Color3B(128, 200, 255));
+        s->setOpacity(opacity);
+        s->setFlipX(mirrored);
+        scene->addChild(s);
+        draw();
+        s->removeFromParent();
+        return renderer->readPixels();
+    };
+    for (bool mirrored : {false, true}) {
+        for (uint8_t opacity : {uint8_t(255), uint8_t(130)}) {
+            SCOPED_TRACE(std::string(mirrored ? "mirrored" : "upright") + " at opacity " +
+                         std::to_string(opacity));
+            std::vector<uint8_t> opaque = frameOf(false, mirrored, opacity);
+            std::vector<uint8_t> blended = frameOf(true, mirrored, opacity);
+            ASSERT_FALSE(opaque.empty());
+            EXPECT_EQ(enginetest::pixelsApart(opaque, blended, 1), 0u);
+            EXPECT_NE(opaque, frameOf(false, mirrored, 0));  // the picture shows
+        }
+    }
 }
 
 }  // namespace

@@ -58,9 +58,16 @@ std::optional<std::pair<uint32_t, uint32_t>> pngStatedSize(SDL_RWops* stream) {
     return std::make_pair(bigEndian32(head + kPngWidthAt), bigEndian32(head + kPngWidthAt + 4));
 }
 
+std::string& sizeRefusal() {
+    static std::string refusal;
+    return refusal;
+}
+
 bool withinLimit(uint64_t width, uint64_t height, const std::string& name) {
     const Size limit = Texture::pictureLimit();
     if (width <= uint64_t(limit.width) && height <= uint64_t(limit.height)) return true;
+    sizeRefusal() = std::to_string(width) + " x " + std::to_string(height) + " pixels, more than " +
+                    std::to_string(int(limit.width)) + " x " + std::to_string(int(limit.height));
     log("picture %s is %llu x %llu pixels, more than the %d x %d that can be shown: not loaded",
         name.c_str(), static_cast<unsigned long long>(width),
         static_cast<unsigned long long>(height), int(limit.width), int(limit.height));
@@ -70,6 +77,7 @@ bool withinLimit(uint64_t width, uint64_t height, const std::string& name) {
 // Decodes the picture in `stream` (closed here), refusing one over the limit before decoding
 // it when its header tells the size.
 SDL_Surface* loadWithinLimit(SDL_RWops* stream, const std::string& name) {
+    sizeRefusal().clear();
     if (!stream) return nullptr;
     if (auto stated = pngStatedSize(stream);
         stated && !withinLimit(stated->first, stated->second, name)) {
@@ -89,6 +97,10 @@ SDL_Surface* loadWithinLimit(SDL_RWops* stream, const std::string& name) {
 void Texture::setDeviceLimit(int maxWidth, int maxHeight) {
     s_deviceWidth = std::max(0, maxWidth);
     s_deviceHeight = std::max(0, maxHeight);
+}
+
+const std::string& Texture::lastSizeRefusal() {
+    return sizeRefusal();
 }
 
 Size Texture::pictureLimit() {

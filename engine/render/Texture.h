@@ -59,6 +59,9 @@ public:
     static void setDeviceLimit(int maxWidth, int maxHeight);
     // The largest picture loaded now, in pixels.
     static Size pictureLimit();
+    // Why the last picture loaded from a file or bytes was refused for its size (logged then),
+    // or "" when it was not.
+    static const std::string& lastSizeRefusal();
 
 private:
     Texture();

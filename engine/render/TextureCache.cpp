@@ -24,6 +24,10 @@ Texture* TextureCache::addImage(const std::string& path) {
         return nullptr;
     }
     Texture* texture = Texture::createFromFile(files.fullPath(path));
+    if (!texture && !Texture::lastSizeRefusal().empty()) {
+        files.reportDamaged(path, Texture::lastSizeRefusal());  // the refusal is logged already
+        return nullptr;
+    }
     if (!texture) {
         std::string problem =
             std::string("not a picture that can be decoded (") + SDL_GetError() + ")";

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,14 +59,14 @@ void writePicture(const std::string& path, int width, int height, bool png) {
     SDL_FreeSurface(s);
 }
 
-// Pictures are loaded from a temporary asset folder; the asset root, the list of missing files,
+// Pictures are loaded from a temporary asset folder; the asset root, the list of unusable files,
 // the texture cache's entries and the device limit are put back afterwards.
 class TextureLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::FileUtils& files = eng::FileUtils::instance();
         m_previousRoot = files.assetRoot();
-        m_previousMissing = files.missingFiles();
+        m_previousUnusable = files.unusableFiles();
         m_previousLimit = Texture::pictureLimit();
         files.setAssetRoot(m_folder.path());
     }
@@ -75,9 +77,15 @@ protected:
         }
         Texture::setDeviceLimit(int(m_previousLimit.width), int(m_previousLimit.height));
         files.setAssetRoot(m_previousRoot);
-        files.clearMissing();
+        files.clearUnusable();
         eng::setLogEnabled(false);
-        for (const std::string& missing : m_previousMissing) files.reportMissing(missing);
+        const std::string damaged = "damaged: ";
+        for (const auto& [file, reason] : m_previousUnusable) {
+            if (reason.rfind(damaged, 0) == 0)
+                files.reportDamaged(file, reason.substr(damaged.size()));
+            else
+                files.reportMissing(file);
+        }
         eng::setLogEnabled(true);
     }
     // Loads an asset through the cache, as the game does, and answers what was logged.
@@ -92,7 +100,7 @@ protected:
 private:
     testsupport::TempFolder m_folder;
     std::string m_previousRoot;
-    std::set<std::string> m_previousMissing;
+    std::map<std::string, std::string> m_previousUnusable;
     eng::Size m_previousLimit;
     std::vector<std::string> m_loaded;
 };
@@ -126,7 +134,11 @@ TEST_P(OversizedHeaderTest, IsRefusedAsAMissingPictureWithOneLineNamingIt) {
               std::string::npos)
         << logged;
     EXPECT_NE(logged.find("not loaded"), std::string::npos) << logged;
-    EXPECT_NE(logged.find("missing file: " + path(name)), std::string::npos) << logged;
+    // One line, and the file is listed as unusable (a strict run fails on it).
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << logged;
+    const auto& unusable = eng::FileUtils::instance().unusableFiles();
+    ASSERT_EQ(unusable.count(name), 1u);
+    EXPECT_NE(unusable.at(name).find("pixels, more than"), std::string::npos) << unusable.at(name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texture, OversizedHeaderTest, ::testing::ValuesIn(kOversized),

@@ -38,6 +38,8 @@ TEST(Tips, EighteenShortTipsUnderTheKeysZeroToSeventeen) {
         EXPECT_LE(label->getContentSize().height, kColumnHeight)
             << "\"" << tip << "\" is cut off in " << label->getLines().size() << " lines";
     }
+    // No frame loop runs here to release the labels.
+    eng::AutoreleasePool::instance().drain();
 }
 
 }  // namespace

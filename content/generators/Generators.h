@@ -11,7 +11,8 @@ void writeDemoContent(ContentWriter& writer);
 void writeLevelMaps(ContentWriter& writer);
 
 // The layout files a running level loads (HUD, pause, result, supply, banners, boss overlays,
-// start plane, skill cut-in), with their pictures under "layout/".
+// start plane, skill cut-in, and the loading screen the menus share), with their pictures under
+// "layout/".
 void writeOverlayLayouts(ContentWriter& writer);
 
 // The heroes' armatures and sheets, and the gun and blade sheets their hands show.

@@ -262,12 +262,14 @@ Canvas plane() {
     return c;
 }
 
+// The wave banner ("14.ccbi") spells "WAVE" itself and shows the number in its round gold
+// socket, 80 points across: the pictures are the bare numeral that fills it.
 void writeWaveNumbers(ContentWriter& out) {
+    constexpr int kSocket = 80;
     for (int n = 1; n <= kWaveNumbers; ++n) {
-        Canvas c(220, 90);
-        art::plate(c, 0, 0, 220, 90, pal::withAlpha(pal::kEnemyRed, 235), 20);
-        art::rimText(c, "WAVE " + std::to_string(n), 8, 4, 204, 82, art::textStyle(40, pal::kGold),
-                     2);
+        Canvas c(kSocket, kSocket);
+        art::rimText(c, std::to_string(n), 0, 2, kSocket, kSocket - 4,
+                     art::textStyle(62, pal::kWhite), 3);
         out.writePng("tu10/" + std::to_string(n) + ".png", c);
     }
 }

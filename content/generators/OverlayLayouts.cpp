@@ -8,6 +8,7 @@ void writeOverlayLayouts(ContentWriter& writer) {
     writeHudLayout(writer);
     writePauseLayout(writer);
     writeResultLayouts(writer);
+    writeLoadingLayout(writer);
     writeBossWarningLayout(writer);
     writeWaveBannerLayout(writer);
     writeSkillCutInLayout(writer);

@@ -9,6 +9,7 @@ namespace content {
 void writeHudLayout(ContentWriter& writer);          // "6.ccbi", heads-up controls
 void writePauseLayout(ContentWriter& writer);        // "7.ccbi", pause menu
 void writeResultLayouts(ContentWriter& writer);      // "8.ccbi" result panel, "9.ccbi" its row
+void writeLoadingLayout(ContentWriter& writer);      // "10.ccbi", level and menu loading
 void writeBossWarningLayout(ContentWriter& writer);  // "12.ccbi"
 void writeWaveBannerLayout(ContentWriter& writer);   // "14.ccbi"
 void writeSkillCutInLayout(ContentWriter& writer);   // "19.ccbi"

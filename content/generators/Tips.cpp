@@ -1,4 +1,4 @@
-// "tips.xml": the loading screen's tips, a property list of 18 short lines keyed "0" to "17".
+// "tips.xml": the loading screen's tips, a property list of 18 short texts keyed "0" to "17".
 #include <string>
 
 #include "content/generators/Generators.h"
@@ -8,25 +8,13 @@ namespace content {
 
 namespace {
 
+// The loading screen sets its tip in a column one or two letters wide and about eleven lines
+// tall, so each tip is a few short words.
 const char* const kTips[] = {
-    "Your weapon fires by itself when enemies come close.",
-    "Jump again in mid-air for a double jump.",
-    "Press OK to throw a grenade; it breaks blast walls too.",
-    "Fill the skill gauge, then press DOWN to unleash your skill.",
-    "Drag the weapon icon to switch between blade and gun.",
-    "Blade kills in a row build a combo for bonus coins.",
-    "Crates hide coins, ammunition and health.",
-    "Collect three keys to open a locked door.",
-    "Some levels hide a treasure. Look around!",
-    "Spikes, gas and dripping water hurt. Watch your step.",
-    "Heal boxes refill your health when it runs low.",
-    "Upgrade weapons in the shop to raise their damage.",
-    "Medals buy the rarest weapons in the shop.",
-    "Win a level without being hit for a perfect mark.",
-    "Every level has three tasks. Each one earns a star.",
-    "In escort levels, keep the woman you rescue alive.",
-    "Gather all six parts to build the machine hero.",
-    "Spin the login wheel every day for free prizes.",
+    "Double jump!",   "Aim, then fire!", "Throw grenades", "Crates hide loot",  "Find 3 keys",
+    "Spikes hurt!",   "Heal when low",   "Upgrade guns",   "Medals buy guns",   "Build combos",
+    "Use your skill", "Guard the woman", "Earn 3 stars",   "No hits: perfect!", "Swap weapons",
+    "Spin daily!",    "Seek treasure",   "Collect coins",
 };
 
 }  // namespace

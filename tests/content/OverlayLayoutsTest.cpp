@@ -19,9 +19,12 @@
 #include <string>
 #include <vector>
 
+#include "GeneratedFolder.h"
+#include "app/LevelRanges.h"
 #include "content/ContentPack.h"
 #include "content/generators/Generators.h"
 #include "engine/base/FileUtils.h"
+#include "engine/formats/PlistReader.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/layout/LayoutOwner.h"
@@ -31,7 +34,10 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
 
 namespace fs = std::filesystem;
 using eng::Vec2;
@@ -136,6 +142,13 @@ const std::vector<Contract>& contracts() {
           {"On2", {90, 52}},
           {"On4", {273, 52}},
           {"On5", {440, 52}}}},
+        // Never shown: loading runs with the screen hidden.
+        {"10.ccbi",
+         "ccbLoadingMenu",
+         {1},
+         {{"Default Timeline zhuan", 0.3f, {}}, {"Default Timeline", 0.3f, {}}},
+         "",
+         {}},
         {"12.ccbi",
          "ccbGameBossMenu",
          {},
@@ -232,6 +245,11 @@ protected:
     static void reset() {
         eng::Director::instance().reset();
         eng::TouchDispatcher::instance().reset();
+    }
+    // Reads from the whole built pack, for the pictures the screens' code adds itself.
+    static void useWholePack() {
+        eng::TextureCache::instance().removeAllTextures();
+        eng::FileUtils::instance().setAssetRoot(QB_ASSETS_DIR);
     }
 
     // Reads a file into a screen of its contract's class, retained by the test.
@@ -506,6 +524,8 @@ const std::vector<Preview>& previews() {
         {"8.ccbi", "Default Timeline2", 0.5f, "8-win-moving"},
         {"8.ccbi", "Default Timeline2", kLong, "8-won"},
         {"9.ccbi", "Default Timeline2", kLong, "9-row"},
+        {"10.ccbi", "Default Timeline zhuan", 0.15f, "10-loading"},
+        {"10.ccbi", "Default Timeline", 0.15f, "10-fading"},
         {"12.ccbi", "Default Timeline", 0.9f, "12-warning"},
         {"14.ccbi", "Default Timeline1", 0.7f, "14-wave"},
         {"19.ccbi", "Default Timeline", 0.8f, "19-hero0"},
@@ -608,6 +628,204 @@ TEST_F(OverlayLayoutsTest, LayoutsDrawInTheirShownStatesAndNothingBefore) {
         eng::Director::instance().drawScene(*renderer);
         EXPECT_EQ(drawnPixels(*renderer, backdrop), 0);
     }
+}
+
+// --- as the screens' code dresses them, from the whole pack ---------------------------------
+
+// The pictures the loading, start-plane and wave-banner code adds to its layouts, with the least
+// size each needs (an animation frame is cut from its file with a fixed rectangle).
+struct AddedPicture {
+    std::string file;
+    int minWidth = 1;
+    int minHeight = 1;
+    int maxWidth = 4096;
+    int maxHeight = 4096;
+};
+
+std::vector<AddedPicture> picturesTheOverlaysAdd() {
+    std::vector<AddedPicture> pictures = {{"loading.png"},
+                                          {"tu8/feijiti.png"},
+                                          {"guide/box/ganzi.png"},
+                                          // The box is the first of its two opening frames.
+                                          {"guide/box/1.png", 106, 108},
+                                          {"guide/box/2.png", 106, 108}};
+    // Each number goes into the wave banner's round socket, 80 across.
+    for (int n = 1; n <= 9; ++n) {
+        pictures.push_back({"tu10/" + std::to_string(n) + ".png", 1, 1, 80, 80});
+    }
+    // The plane shows three mission pictures in the drop-in levels but the bosses'.
+    for (int level = 0; IsDropInLevel(level); ++level) {
+        if (IsBossLevel(level)) continue;
+        for (int slot = 0; slot < 3; ++slot) {
+            pictures.push_back({"Tile/QuestionInfo/" + std::to_string(3 * level + slot) + ".png"});
+        }
+    }
+    return pictures;
+}
+
+TEST(OverlayPictures, EveryPictureTheOverlaysAddIsInThePackAtItsSize) {
+    for (const AddedPicture& p : picturesTheOverlaysAdd()) {
+        SCOPED_TRACE(p.file);
+        qbtest::Picture picture =
+            qbtest::decodePicture((fs::path(QB_ASSETS_DIR) / p.file).string());
+        EXPECT_GE(picture.width, p.minWidth);
+        EXPECT_GE(picture.height, p.minHeight);
+        EXPECT_LE(picture.width, p.maxWidth);
+        EXPECT_LE(picture.height, p.maxHeight);
+    }
+}
+
+float lightness(eng::Color4B p) {
+    return 0.299f * p.r + 0.587f * p.g + 0.114f * p.b;
+}
+
+// Shots of the dressed screens go to QB_LAYOUT_PREVIEW_DIR too, when it is set.
+void keepShot(eng::Renderer& renderer, const std::string& shot) {
+    if (const char* dir = std::getenv("QB_LAYOUT_PREVIEW_DIR")) {
+        fs::create_directories(dir);
+        renderer.savePNG((fs::path(dir) / (shot + ".png")).string());
+    }
+}
+
+// The longest tip, set as the loading screen's code sets it.
+eng::LabelTTF* loadingTip() {
+    eng::ValueMap tips = eng::readPlistFile("tips.xml");
+    std::string longest;
+    for (const auto& [key, tip] : tips) {
+        if (tip.asString().size() > longest.size()) longest = tip.asString();
+    }
+    auto* label = eng::LabelTTF::create(longest, "Arial", 22, eng::Size(26, 306),
+                                        eng::TextHAlignment::Center, eng::TextVAlignment::Center);
+    label->setColor(eng::Color3B(0, 0, 0));
+    label->setAnchorPoint(Vec2());
+    label->setPosition(Vec2(403, 89));
+    return label;
+}
+
+// Forced visible, the loading screen reads: a dark backdrop, the word, and the black tip on a
+// light column; its fade-out takes the code's word and tip with it.
+TEST_F(OverlayLayoutsTest, LoadingScreenShowsItsTipOnLightPaperAndFadesWhole) {
+    useWholePack();
+    RecordingScreen* screen = load("10.ccbi");
+    ASSERT_NE(screen, nullptr);
+    screen->getChildByTag(1)->addChild(loadingTip());
+    auto* word = eng::Sprite::create("loading.png");
+    ASSERT_NE(word, nullptr);
+    word->setPosition(Vec2(400, 430));
+    screen->addChild(word);
+    const eng::Color4B backdrop(104, 166, 226, 255);
+    eng::Scene* scene = stage(eng::LayerColor::create(backdrop));
+    scene->addChild(screen);
+    auto renderer = eng::Renderer::createOffscreen();
+    ASSERT_TRUE(screen->player->runTimeline("Default Timeline zhuan"));
+    step(stepsFor(0.15f));
+    eng::Director::instance().drawScene(*renderer);
+    keepShot(*renderer, "10-dressed");
+    auto at = [&](int x, int y) { return renderer->readPixel(x, 479 - y); };
+
+    int light = 0, dark = 0, all = 0;
+    for (int y = 89; y < 89 + 306; ++y) {
+        for (int x = 403; x < 403 + 26; ++x, ++all) {
+            float l = lightness(at(x, y));
+            light += l > 200;
+            dark += l < 90;
+        }
+    }
+    EXPECT_GT(light, all / 2) << "the column is light behind the text";
+    EXPECT_GT(dark, all / 20) << "the tip's black letters show";
+    for (Vec2 p : {Vec2(80, 400), Vec2(200, 150), Vec2(620, 300), Vec2(760, 460)}) {
+        EXPECT_LT(lightness(at(int(p.x), int(p.y))), 80.f) << p.x << ", " << p.y;
+    }
+    int bright = 0;
+    for (int y = 405; y < 455; ++y) {
+        for (int x = 250; x < 550; ++x) bright += lightness(at(x, y)) > 230;
+    }
+    EXPECT_GT(bright, 300) << "the word shows on the dark";
+
+    play(screen, "Default Timeline");
+    eng::Director::instance().drawScene(*renderer);
+    EXPECT_EQ(drawnPixels(*renderer, backdrop), 0) << "something stays after the fade";
+}
+
+// The banner with the numbers its code adds (the third shown), and the plane with its body,
+// exhaust and the first level's missions: shots to judge them by, and the numbers and missions
+// must stay on their banner and board.
+TEST_F(OverlayLayoutsTest, BannerAndPlaneCarryThePicturesTheirCodeAdds) {
+    useWholePack();
+    auto renderer = eng::Renderer::createOffscreen();
+    const eng::Color4B backdrop(104, 166, 226, 255);
+    {
+        RecordingScreen* banner = load("14.ccbi");
+        ASSERT_NE(banner, nullptr);
+        eng::Node* holder = banner->getChildByTag(102);
+        for (int n = 1; n <= 9; ++n) {
+            auto* number = eng::Sprite::create("tu10/" + std::to_string(n) + ".png");
+            ASSERT_NE(number, nullptr);
+            number->setVisible(n == 3);
+            holder->addChild(number, 0, 20 + n);
+        }
+        eng::Scene* scene = stage(eng::LayerColor::create(backdrop));
+        scene->addChild(banner);
+        ASSERT_TRUE(banner->player->runTimeline("Default Timeline1"));
+        for (float seconds : {0.2f, 0.7f, 1.3f}) {
+            step(stepsFor(seconds) - g_step);
+            eng::Director::instance().drawScene(*renderer);
+            keepShot(*renderer, "14-dressed-" + std::to_string(int(seconds * 10)));
+        }
+    }
+    reset();
+    {
+        RecordingScreen* plane = load("24.ccbi");
+        ASSERT_NE(plane, nullptr);
+        eng::Node* holder = plane->getChildByTag(101);
+        plane->getChildByTag(102)->setVisible(false);
+        auto* body = eng::Sprite::create("tu8/feijiti.png");
+        body->setAnchorPoint(Vec2());
+        holder->addChild(body);
+        auto* exhaust = eng::ParticleSystem::create("tu8/1.plist");
+        ASSERT_NE(exhaust, nullptr);
+        exhaust->setPosition(Vec2(440, 210));
+        holder->addChild(exhaust);
+        for (int slot = 0; slot < 3; ++slot) {
+            auto* mission =
+                eng::Sprite::create("Tile/QuestionInfo/" + std::to_string(slot) + ".png");
+            mission->setAnchorPoint(Vec2());
+            mission->setPosition(Vec2(480, 93 - 40 * slot));
+            holder->addChild(mission);
+        }
+        eng::Scene* scene = stage(eng::LayerColor::create(backdrop));
+        plane->setPosition(Vec2(-10, 200 - (330 + 194 - 240)));
+        scene->addChild(plane);
+        g_step = 0;
+        ASSERT_TRUE(plane->player->runTimeline("Default Timeline"));
+        for (float seconds : {0.8f, 1.6f}) {
+            step(stepsFor(seconds) - g_step);
+            eng::Director::instance().drawScene(*renderer);
+            keepShot(*renderer, "24-dressed-" + std::to_string(int(seconds * 10)));
+        }
+        ASSERT_TRUE(plane->player->runTimeline("Default Timeline3"));
+        step(stepsFor(0.4f));
+        eng::Director::instance().drawScene(*renderer);
+        keepShot(*renderer, "24-dressed-leaving");
+    }
+}
+
+// In the tutorial the plane's first "repeat" lowers the box, opens it and hands on to the
+// tutorial 1.7 s later (1 s down, two 0.1 s frames, 0.5 s wait), through the plane: the plane
+// must still be there, so its second "repeat" and the leaving that ends in "flyout" (which
+// removes it) must take longer.
+TEST_F(OverlayLayoutsTest, StartPlaneStaysUntilTheSupplyBoxIsOpen) {
+    constexpr float kBoxSequence = 1.0f + 2 * 0.1f + 0.5f;
+    RecordingScreen* screen = load("24.ccbi");
+    ASSERT_NE(screen, nullptr);
+    stage(screen);
+    g_step = 0;
+    play(screen, "Default Timeline2");
+    play(screen, "Default Timeline3");
+    ASSERT_FALSE(screen->calls.empty());
+    EXPECT_EQ(screen->calls.back().first, "flyout");
+    int flyout = screen->calls.back().second;
+    EXPECT_GT(flyout, stepsFor(kBoxSequence)) << flyout * eng::kFrameInterval << " s";
 }
 
 }  // namespace

@@ -56,7 +56,10 @@ Json::Value layerState(const UseKeyBase& layer) {
     Json::Value rows(Json::arrayValue);
     for (int row = 0; row < layer.getItemNum(); ++row) rows.append(layer.getRowPointNum(row));
     state["rows"] = rows;
-    state["focus"] = pair(float(layer.getKeyIndexY()), float(layer.getKeyIndexX()));
+    Json::Value focus(Json::arrayValue);
+    focus.append(layer.getKeyIndexY());
+    focus.append(layer.getKeyIndexX());
+    state["focus"] = focus;
     // Null when the focus is on no point.
     if (const BKeyPoint* point = layer.getBKeyPoint()) {
         eng::Vec2 at = point->getKeyPoint();

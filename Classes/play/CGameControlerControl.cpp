@@ -1,5 +1,6 @@
-// The hero's control: the on-screen buttons and the key set-ups that turn remote keys into
-// touches on them, the walk requests, jumps and the grenade throw, pause and the exit question.
+// The hero's control: the on-screen buttons (which the remote's keys reach as touches through
+// the key set-ups of CGameControlerKeys.cpp), the walk requests, jumps and the grenade throw,
+// pause and the exit question.
 #include <stdlib.h>
 
 #include <algorithm>

@@ -1,18 +1,27 @@
 #include "host/HostInput.h"
 
+#include "engine/input/KeypadDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 #include "jni/KeyManagerNative.h"
+#include "keynav/BKeyJNI.h"
 
 namespace host {
 
+bool isBackKey(int hostKeyCode) {
+    return BKeyJNI::getKeyCode(hostKeyCode) == BKEY_BACK;
+}
+
 void sendKey(int hostKeyCode, bool pressed) {
     // The platform handles are not used by the game.
-    if (pressed) {
-        Java_JGameManager_Manager_KeyManager_onKeyPressed(nullptr, nullptr, hostKeyCode, 0);
-    } else {
+    if (!pressed) {
         Java_JGameManager_Manager_KeyManager_onKeyReleased(nullptr, nullptr, hostKeyCode, 0);
+        return;
     }
+    Java_JGameManager_Manager_KeyManager_onKeyPressed(nullptr, nullptr, hostKeyCode, 0);
+    // As on the device, a Back press reaches the remote-key path first, then the engine's
+    // back-key notification.
+    if (isBackKey(hostKeyCode)) eng::KeypadDispatcher::instance().dispatchBack();
 }
 
 void sendTouch(TouchPhase phase, float viewX, float viewY) {

@@ -1,5 +1,6 @@
-// How the host hands input to the game: keys through the native key entry points, fingers and
-// the mouse through the engine view's touch entry in view pixels.
+// How the host hands input to the game: keys through the native key entry points (and Back also
+// as the engine's back-key notification), fingers and the mouse through the engine view's touch
+// entry in view pixels.
 #pragma once
 
 #include "engine/base/Types.h"
@@ -9,7 +10,11 @@ namespace host {
 // The id of the one finger (or mouse button) the host reports.
 constexpr int kHostTouchId = 0;
 
+// A key through the native key entry points; a press of a key the game reads as Back then also
+// raises the engine's back-key notification (keyBackClicked on the listening layers).
 void sendKey(int hostKeyCode, bool pressed);
+// The game reads the host key as Back.
+bool isBackKey(int hostKeyCode);
 
 enum class TouchPhase { Began, Moved, Ended };
 // A touch in view pixels (top-left origin).

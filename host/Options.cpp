@@ -189,7 +189,8 @@ script's last line has run, whichever is later; it ends early if the game ends i
 
 State files are JSON with sorted keys: "frame", "scene" (the class of the running scene's main
 layer), "controller" (the level's figures, only inside a level), "record" (the player's
-progress) and whatever else the game reports.
+progress), "keys" (the key stack's layers, bottom to top: class, flags, row lengths, focus
+[row, column], the focused point and the highlight) and whatever else the game reports.
 
 Exit status: 0 when the run went through; 1 when it failed (a missing or damaged file with
 --strict-assets, a shot or state that could not be written, no display for the window, a

@@ -23,6 +23,7 @@
 #include "engine/scene/View.h"
 #include "host/EngineDemo.h"
 #include "host/HeadlessRunner.h"
+#include "host/KeyState.h"
 #include "host/LevelStart.h"
 #include "host/Options.h"
 #include "host/RecordState.h"
@@ -98,6 +99,7 @@ void startDemo() {
 // view's size in pixels (the window's, or the design size headless) launches the application.
 void startGame(const Options& options) {
     registerRecordState();
+    registerKeyState();
     registerLevelState();
     registerGameSceneNames();
     if (options.demo) {

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kFullEffectsVolume = 100;
 constexpr int kInitialRememberedVolume = 50;
-constexpr int kLastDirectionKey = 3;
 
 const char* const kPreloadedTracks[] = {
     "MS/Music/mainmenu/mainmenu.mp3",
@@ -99,7 +98,7 @@ bool GameApp::applicationDidFinishLaunching() {
                                  eng::ResolutionPolicy::ExactFit);
     LoadGuide();
     GameManager::create(nullptr);
-    GameManager::getKeyMgr()->addDirKeyUpCallBack([this](int key) { onDirKeyReleased(key); });
+    AddKeyClick(*GameManager::getKeyMgr());
     director.runWithScene(logo::Create());
     eng::log("%s", eng::FileUtils::instance().writablePath().c_str());
     eng::log("%s", eng::Settings::instance().filePath().c_str());
@@ -192,6 +191,10 @@ void GameApp::AudioSwitch() {
     AudioSetVoice();
 }
 
+int GameApp::AddKeyClick(BKeyManage& keys) {
+    return keys.addDirKeyUpCallBack([this](int key) { onDirKeyReleased(key); });
+}
+
 void GameApp::onDirKeyReleased(int key) {
-    if (key >= 0 && key <= kLastDirectionKey) AudioPlayEffect("SoundEffect/anjian.mp3");
+    if (isDirectionKey(key)) AudioPlayEffect("SoundEffect/anjian.mp3");
 }

@@ -15,6 +15,7 @@
 namespace eng {
 class Scene;
 }
+class BKeyManage;
 
 // Kinds of visual change into a new scene.
 enum eTransition {
@@ -132,7 +133,9 @@ public:
     static void AudioSetVoice();
     // Flips the sound switch; the caller saves the record.
     static void AudioSwitch();
-    // The remote's click for the four direction keys.
+    // The remote's click for the four direction keys. The key manager runs it only when a
+    // direction key moved a layer's focus, never for a key binding; returns the callback's id.
+    int AddKeyClick(BKeyManage& keys);
     void onDirKeyReleased(int key);
 
     // ---- Saving and loading the record ----

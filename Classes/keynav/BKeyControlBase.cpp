@@ -26,6 +26,12 @@ void touch(const eng::Vec2& point, bool pressed) {
     }
 }
 
+// A direction key that the layer's grid took, rather than a binding or a key touch: only such a
+// key runs the direction-key callbacks (the remote's click among them).
+bool movesGridFocus(BkeyCode code, const std::optional<eng::Vec2>& target) {
+    return target && isDirectionKey(code);
+}
+
 // The binding's position if the layer binds the key, else the key touch of the code.
 void fallback(BKeyManage& manager, UseKeyBase& layer, BkeyCode code, bool pressed) {
     if (!manager.baseTouth(&layer, code, pressed)) manager.PointTouth(code, pressed);
@@ -104,7 +110,7 @@ void BKeyControlBase::handleKey(UseKeyBase& layer, BkeyCode code, bool pressed) 
     std::optional<eng::Vec2> target = layer.keyTarget(code, pressed);
     if (!target) return fallback(*manager, layer, code, pressed);
     touch(*target, pressed);
-    if (!isDirectionKey(code)) return;
+    if (!movesGridFocus(code, target)) return;
     if (pressed) {
         manager->DirKeyUpCallBack(code);
     } else {

@@ -38,6 +38,8 @@ public:
     bool holds(const UseKeyBase* layer) const { return m_keyIndex.count(layer) != 0; }
     // The top layer, or nullptr.
     UseKeyBase* getTopKey() const { return m_keys.empty() ? nullptr : m_keys.back(); }
+    // The layers, bottom to top.
+    const std::vector<UseKeyBase*>& getKeys() const { return m_keys; }
 
 protected:
     std::vector<UseKeyBase*> m_keys;                      // bottom to top

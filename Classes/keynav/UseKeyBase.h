@@ -91,6 +91,8 @@ public:
     int getKeyRowNum() const { return getItemNum(); }
     // The length of the focused row.
     int getPointNum() const { return rowLength(focus().row); }
+    // The length of a row; 0 for no such row.
+    int getRowPointNum(int row) const { return rowLength(row); }
     // The length of the longest row.
     int getKeyColumnNum() const { return m_iColumnNum; }
     // The focused point, or nullptr when the focus is on no point.

@@ -35,10 +35,19 @@ public:
     static constexpr int kKeyJump = 3;
     static constexpr int kKeyGrenade = 6;
     static constexpr float kHeroHeight = 88.f;
-    // Key set-ups.
-    static constexpr int kKeyPlay = 101;
-    static constexpr int kKeyTitle = 112;
-    static constexpr int kKeyExit = 113;
+    // Key set-ups, one per state of a level.
+    static constexpr int kKeyPlay = 101;        // playing: the keys press the control buttons
+    static constexpr int kKeyPause = 102;       // the pause menu
+    static constexpr int kKeyExitColumn = 103;  // the post-battle panel's exit column
+    static constexpr int kKeyResultRow = 104;   // the result row after a win
+    static constexpr int kKeyLost = 105;        // after a loss: no keys
+    static constexpr int kKeyRevival = 106;     // the revival choice
+    static constexpr int kKeyPostBattle = 109;  // the post-battle panel
+    static constexpr int kKeySupply = 111;      // the supply panel
+    static constexpr int kKeyTitle = 112;       // the tutorial's trial-weapon title
+    static constexpr int kKeyExit = 113;        // the exit question
+    // In the tutorial the pause waits until the guide has come to its pause step.
+    static constexpr int kGuidePauseStep = 13;
 
     static CGameControler* NewGameControler(eng::Scene* scene, int level, int difficult);
     static CGameControler* GetGameControler() { return s_pGameControler; }
@@ -84,7 +93,11 @@ public:
 
     // Hero control.
     using UseKeyBase::initKey;
+    // Installs the key set-up of a state (above), after clearing every binding, focus point
+    // and key blocker.
     void initKey(int state);
+    // Hides the highlight and removes every binding and focus point.
+    void clearAllKey();
     void onTouchesBegan(const std::vector<eng::Touch*>& touches) override;
     void onTouchesMoved(const std::vector<eng::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<eng::Touch*>& touches) override;
@@ -217,6 +230,7 @@ public:
     bool m_bNpcTalkStarted = false;
     int m_iMonsterSet[3] = {};  // the monster sets drawn for levels 49 and above
     int m_iGuideStage = 0;      // the tutorial guide's stage
+    int m_iGuideNext = 1;       // the stage the tutorial guide moves to next
     int m_iTutorialDrops = 0;   // drops left before the tutorial's hero part
 
     // Weapons: slot 0 the knife, slot 1 the gun.

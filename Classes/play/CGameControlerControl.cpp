@@ -1,5 +1,6 @@
-// The hero's control: the on-screen buttons and the key set-ups that turn remote keys into
-// touches on them, the walk requests, jumps and the grenade throw, pause and the exit question.
+// The hero's control: the on-screen buttons (which the remote's keys reach as touches through
+// the key set-ups of CGameControlerKeys.cpp), the walk requests, jumps and the grenade throw,
+// pause and the exit question.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -15,9 +16,7 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
-#include "keynav/BKeyManage.h"
 #include "play/CGameControler.h"
-#include "play/CGameKeyControl.h"
 #include "play/ControlButtons.h"
 
 namespace {
@@ -36,18 +35,6 @@ constexpr float kIconChangeTurn = 10.f;
 constexpr int kIconZ = 9;
 const eng::Vec2 kOffScreen(10000.f, 10000.f);
 constexpr float kGrenadeRadius = 49.f;
-
-struct KeyTap {
-    BkeyCode key;
-    eng::Vec2 point;
-};
-const KeyTap kPlayKeys[] = {{BKEY_UP, {271.f, 61.f}},   {BKEY_DOWN, {67.f, 61.f}},
-                            {BKEY_LEFT, {352.f, 61.f}}, {BKEY_RIGHT, {162.f, 61.f}},
-                            {BKEY_OK, {712.f, 61.f}},   {BKEY_BACK, {777.f, 423.f}}};
-const BkeyCode kAllKeys[] = {BKEY_BACK, BKEY_OK, BKEY_RIGHT, BKEY_LEFT, BKEY_UP, BKEY_DOWN};
-const eng::Vec2 kTitleTap(400.f, 300.f);
-const eng::Vec2 kExitYes(310.f, 156.f);
-const eng::Vec2 kExitNo(488.f, 156.f);
 
 constexpr float kJumpSpeed = 32.f;
 constexpr int kJumpHold = 20;
@@ -133,25 +120,6 @@ void CGameControler::ButtonPressCheck() {
         normal->setVisible(m_iKeyState[i] == 0);
         pressed->setVisible(m_iKeyState[i] != 0);
     }
-}
-
-void CGameControler::initKey(int state) {
-    removeAllKeyControl();
-    BKeyManage::removeAllBlocker();
-    if (BKeyManage* manager = BKeyManage::getKeyManager()) {
-        if (!dynamic_cast<CGameKeyControl*>(manager->getBKeyControl()))
-            manager->setKeyControl(new CGameKeyControl());
-    }
-    if (state == kKeyPlay) {
-        for (const KeyTap& tap : kPlayKeys) addKeyControl(tap.key, tap.point);
-    } else if (state == kKeyTitle) {
-        for (BkeyCode key : kAllKeys) addKeyControl(key, kTitleTap);
-    } else if (state == kKeyExit) {
-        // OK answers yes, as the focus starts there; Back answers no.
-        addKeyControl(BKEY_OK, kExitYes);
-        addKeyControl(BKEY_BACK, kExitNo);
-    }
-    // The panels' focus grids come with their panels.
 }
 
 void CGameControler::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
@@ -364,6 +332,11 @@ void CGameControler::onTouchFighter(int /*unused*/) {
 
 void CGameControler::PauseGame(int /*unused*/) {
     if (!m_bNpcTalkStarted || m_bBossBoxPhase || m_bStopped || m_bExitAsked) return;
+    // Early in the tutorial the pause button does not pause, so that Back asks to leave.
+    if (m_iLevelKind == kKindTutorial && m_iGuideNext <= kGuidePauseStep) {
+        GameApp::AudioResume();
+        return;
+    }
     pauseSchedulerAndActions();
     GetHero()->PauseHero();
     m_bStopped = true;

@@ -66,6 +66,23 @@ Json::Value readJson(const std::string& path) {
     return value;
 }
 
+// Hears the engine's back-key notification and notes how many keys the key stack had seen then.
+class BackListener : public eng::Layer {
+public:
+    static BackListener* create(const Json::Value* keys) {
+        auto* layer = new BackListener(keys);
+        layer->autorelease();
+        layer->setKeypadEnabled(true);
+        return layer;
+    }
+    void keyBackClicked() override { heard.push_back(m_keys->size()); }
+    std::vector<Json::ArrayIndex> heard;
+
+private:
+    explicit BackListener(const Json::Value* keys) : m_keys(keys) {}
+    const Json::Value* m_keys;
+};
+
 class HeadlessRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -100,6 +117,21 @@ protected:
     Json::Value keyLog{Json::arrayValue};
     hosttest::TempFolder out;
 };
+
+TEST_F(HeadlessRunnerTest, BackIsNotifiedRightAfterItsPressWentThroughTheKeyEntryPoints) {
+    BackListener* listener = BackListener::create(&keyLog);
+    eng::Director::instance().getRunningScene()->addChild(listener);
+    int lastFrame = 0;
+    run("at 2 press BACK\n"
+        "at 3 release BACK\n"
+        "at 4 press OK\n"
+        "at 5 release OK\n"
+        "at 6 press 111\n"  // Escape, which the game also reads as Back
+        "at 7 release 111\n",
+        8, &lastFrame);
+    ASSERT_EQ(keyLog.size(), 6u);
+    EXPECT_EQ(listener->heard, (std::vector<Json::ArrayIndex>{1, 5}));
+}
 
 TEST_F(HeadlessRunnerTest, InputOfAFrameIsSteppedByThatFrameAndStatesComeAfterTheStep) {
     int lastFrame = 0;

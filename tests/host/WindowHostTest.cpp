@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,22 @@ private:
     void add(char phase, const std::vector<eng::Touch*>& t) {
         touches.push_back({phase, t[0]->getLocation()});
     }
+};
+
+// Hears the engine's back-key notification and notes how many keys the key stack had seen then.
+class BackListener : public eng::Layer {
+public:
+    static BackListener* create(const std::vector<Key>* keys) {
+        auto* layer = new BackListener(keys);
+        layer->autorelease();
+        return layer;
+    }
+    void keyBackClicked() override { heard.push_back(m_keys->size()); }
+    std::vector<size_t> heard;
+
+private:
+    explicit BackListener(const std::vector<Key>* keys) : m_keys(keys) {}
+    const std::vector<Key>* m_keys;
 };
 
 void pushKey(SDL_Scancode scancode, bool down, bool repeat = false) {
@@ -138,6 +155,36 @@ TEST_F(WindowHostTest, KeyboardKeysArriveOncePerStroke) {
     pump();
     EXPECT_EQ(log, (std::vector<Key>{
                        {BKEY_OK, true}, {BKEY_OK, false}, {BKEY_BACK, true}, {BKEY_BACK, false}}));
+}
+
+TEST_F(WindowHostTest, BackIsNotifiedRightAfterItsPressWentThroughTheKeyEntryPoints) {
+    pump();
+    BackListener* listener = BackListener::create(&log);
+    eng::Director::instance().getRunningScene()->addChild(listener);
+    listener->setKeypadEnabled(true);
+    struct Case {
+        const char* name;
+        std::function<void(bool down)> push;
+        bool back;
+    };
+    const Case cases[] = {
+        {"Escape", [](bool down) { pushKey(SDL_SCANCODE_ESCAPE, down); }, true},
+        {"Backspace", [](bool down) { pushKey(SDL_SCANCODE_BACKSPACE, down); }, true},
+        {"pad B", [](bool down) { pushButton(2, SDL_CONTROLLER_BUTTON_B, down); }, true},
+        {"pad back", [](bool down) { pushButton(2, SDL_CONTROLLER_BUTTON_BACK, down); }, true},
+        {"Enter", [](bool down) { pushKey(SDL_SCANCODE_RETURN, down); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        listener->heard.clear();
+        c.push(true);
+        c.push(false);
+        pump();
+        ASSERT_EQ(log.size(), 2u);
+        // Once per stroke, after the press and before the release reached the key stack.
+        EXPECT_EQ(listener->heard, c.back ? std::vector<size_t>{1} : std::vector<size_t>{});
+    }
 }
 
 TEST_F(WindowHostTest, OneCodeHeldByTwoSourcesGoesUpWhenBothAreReleased) {

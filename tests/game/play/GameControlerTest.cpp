@@ -380,6 +380,21 @@ TEST_F(GameControlerTest, BackAsksToLeaveOnlyInTheTutorial) {
     EXPECT_EQ(game->m_iTimeFrames, frames + 3);
 }
 
+TEST_F(GameControlerTest, TheTutorialPausesOnlyOnceTheGuideComesToItsPauseStep) {
+    writeAsset("Tile/yindao.tmx", FlatMap(100));
+    CGameControler* game = Start(-2);
+    game->GameLoadingSecond();
+    game->GameStart();
+    game->PauseGame(0);  // so that Back, which presses the pause button, can ask to leave
+    EXPECT_FALSE(game->m_bStopped);
+    game->keyBackClicked();
+    EXPECT_TRUE(game->m_bExitAsked);
+    game->ExitNo(nullptr);
+    game->m_iGuideNext = CGameControler::kGuidePauseStep + 1;
+    game->PauseGame(0);
+    EXPECT_TRUE(game->m_bStopped);
+}
+
 TEST_F(GameControlerTest, BackAnswersNoToTheExitQuestion) {
     writePicture("tu7/exit/tuichu.png", 430, 276);
     for (const char* button : {"shi", "shi2", "fou", "fou2"})

@@ -24,6 +24,7 @@
 #include "host/EngineDemo.h"
 #include "host/HeadlessRunner.h"
 #include "host/LevelStart.h"
+#include "host/MenuStart.h"
 #include "host/Options.h"
 #include "host/RecordState.h"
 #include "host/SceneNames.h"
@@ -56,6 +57,7 @@ void registerGameSceneNames() {
     names.addClass<logo>("logo");
     names.addClass<WhiteScreen>("WhiteScreen");
     names.addClass<CGameControler>("CGameControler");
+    registerMenuSceneNames();
 }
 
 bool isFolder(const std::string& path) {
@@ -99,6 +101,7 @@ void startDemo() {
 void startGame(const Options& options) {
     registerRecordState();
     registerLevelState();
+    registerMenuState();
     registerGameSceneNames();
     if (options.demo) {
         startDemo();
@@ -108,6 +111,7 @@ void startGame(const Options& options) {
     Java_org_quillborn_lib_QuillbornRenderer_nativeInit(nullptr, nullptr, int(view.width),
                                                         int(view.height));
     if (options.level) startLevel(*options.level, options.hero.value_or(-1));
+    if (options.menu) startMenu(*options.menu, options.difficulty, options.shop);
 }
 
 void stopGame() {

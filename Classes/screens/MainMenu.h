@@ -45,5 +45,18 @@ public:
     // Builds the three screens into the menu scene.
     static void AllAdd(eng::Scene* scene);
 
+    // With the shop up: back to its list from a detail view, or out of it from the list.
     void keyBackClicked() override;
+    ~MainMenu() override;
+
+private:
+    MainMenu() = default;
+    // The scene's defaults: difficulty 0, no shop, no screens; the back key heard.
+    bool init();
+    // Builds the three screens into the scene, above this layer.
+    void init(eng::Scene* scene);
+    // The shop comes in hidden while its "fanhui" timeline puts it away.
+    void visibleShopPanel(float dt);
+
+    eng::Scene* m_pOwnScene = nullptr;  // the scene whose screens the statics point to
 };

@@ -279,7 +279,7 @@ TEST_F(MenuLoadingTest, TheBackKeyOutsideTheShopOnlyLogs) {
     ::testing::internal::CaptureStderr();
     EXPECT_TRUE(eng::KeypadDispatcher::instance().dispatchBack());
     const std::string log = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(log, "MainMenu::keyBackClicked: 1\nI AM BACK\n");
+    EXPECT_EQ(log, "[quillborn] MainMenu::keyBackClicked: 1\n[quillborn] I AM BACK\n");
     EXPECT_TRUE(g_calls.empty());
     EXPECT_EQ(MainMenu::GetStatus(), 0);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -133,8 +134,11 @@ protected:
         Write("1.ccbi", StandInLayout("ccbLayer", "Default Timeline"));
         Write("2.ccbi", StandInLayout("ccbLevelMenu", "Default Timeline copy"));
         Write("5.ccbi", StandInLayout("ccbShopMenu", "fanhui"));
+        // The silent back end plays any file that exists.
+        Write("MS/Music/mainmenu/LevelChose.mp3", "music");
     }
     void Write(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories(std::filesystem::path(m_assets / name).parent_path());
         std::ofstream(m_assets / name) << text;
     }
 

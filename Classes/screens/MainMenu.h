@@ -37,8 +37,8 @@ public:
     static void SetDifficult(int difficulty) { m_iDifficult = difficulty; }
     static int GetDifficult() { return m_iDifficult; }
 
-    // Each reads its screen's layout once per menu scene (null, logged once, while the file or
-    // its loader is missing).
+    // Each reads its screen's layout while the menu scene has none yet; null, with one log line,
+    // while the file or its loader is missing.
     static MenuChapterScreen* CreateMenuMain();
     static MenuLevelScreen* CreateMenuLevel();
     static MenuShopScreen* CreateMenuShop();

@@ -15,8 +15,9 @@ protected:
     // Runs the menu options with states on frames 1-6, read back by frame.
     e2e::Result run(const std::vector<std::string>& menuArgs) {
         std::filesystem::remove_all(folder / "out");
-        e2e::writeFile(folder / "script.txt",
-                       "at 1 state f1\nat 4 state f4\nat 5 state f5\nat 6 state f6\n");
+        e2e::writeFile(
+            folder / "script.txt",
+            "at 1 state f1\nat 3 shot f3\nat 4 state f4\nat 5 state f5\nat 6 state f6\n");
         std::vector<std::string> args = {"--headless",    "--script",     folder / "script.txt",
                                          "--out",         folder / "out", "--save-dir",
                                          folder / "save", "--assets",     QB_ASSETS_DIR};
@@ -29,6 +30,21 @@ protected:
 
     TempFolder folder;
 };
+
+TEST_F(MenuRun, OnlyTheDarkLayerShowsWhileTheMenusLoad) {
+    e2e::Result r = run({"--menu", "3"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    e2e::Picture shot(std::string(folder / "out") + "/f3.png");
+    ASSERT_TRUE(shot.valid());
+    const uint32_t dark = shot.pixel(0, 0);
+    const uint8_t* rgba = reinterpret_cast<const uint8_t*>(&dark);
+    EXPECT_EQ(rgba[0], 20);
+    EXPECT_EQ(rgba[1], 20);
+    EXPECT_EQ(rgba[2], 20);
+    for (int y = 0; y < shot.height(); y += 8)
+        for (int x = 0; x < shot.width(); x += 8)
+            ASSERT_EQ(shot.pixel(x, y), dark) << x << "," << y;
+}
 
 struct Opening {
     std::vector<std::string> args;

@@ -11,6 +11,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "host/Script.h"
+#include "screens/MenuPages.h"
 
 namespace host {
 
@@ -61,6 +62,7 @@ const std::map<std::string, FlagSetter>& flags() {
         {"--headless", [](Options& o) { o.headless = true; }},
         {"--strict-assets", [](Options& o) { o.strictAssets = true; }},
         {"--demo", [](Options& o) { o.demo = true; }},
+        {"--shop", [](Options& o) { o.shop = true; }},
     };
     return table;
 }
@@ -97,6 +99,14 @@ const std::map<std::string, ValueSetter>& valued() {
          [](Options& o, const std::string& opt, const std::string& v) {
              o.hero = int(parseWhole(opt, v, 0, kHeroTypes - 1));
          }},
+        {"--menu",
+         [](Options& o, const std::string& opt, const std::string& v) {
+             o.menu = int(parseWhole(opt, v, kMenuChapterView, kLastMenuPage));
+         }},
+        {"--difficulty",
+         [](Options& o, const std::string& opt, const std::string& v) {
+             o.difficulty = int(parseWhole(opt, v, kTitleShopDifficulty, kHighestDifficulty));
+         }},
     };
     return table;
 }
@@ -104,6 +114,8 @@ const std::map<std::string, ValueSetter>& valued() {
 void checkCombinations(const Options& o) {
     if (!o.script.empty() && !o.headless) throw OptionError{"--script needs --headless"};
     if (o.hero && !o.level) throw OptionError{"--hero needs --level"};
+    if (o.menu && o.level) throw OptionError{"--menu and --level cannot be used together"};
+    if (o.shop && !o.menu) throw OptionError{"--shop needs --menu"};
     if (o.out.empty()) throw OptionError{"--out needs a folder"};
 }
 
@@ -169,6 +181,14 @@ Options:
                      and starts on frame 3 (levels 0-29 drop the hero in first and start
                      140 frames later).
   --hero H           The hero type for --level (0, 1 or 2); default the saved one.
+  --menu PAGE        Open the menus on the saved record (a fresh save folder gets the
+                     first-run one) as the game's own ways into them do: PAGE -1 the chapter
+                     view, 0-5 that chapter's level menu, 6-10 (a special level's chapter)
+                     chapter 0. The menu scene loads over frames 2-5 ("scene" is MenuLoading
+                     meanwhile) and its page is open from frame 5 on.
+  --difficulty D     The difficulty for --menu and --level: 0 (default) or 1; -1 for --menu
+                     --shop is the shop visit from the title screen.
+  --shop             With --menu: the menus open on the shop.
 
 Script (--script): one line per event, '#' starts a comment, blank lines are ignored.
   at FRAME press KEY     a remote key goes down
@@ -190,7 +210,8 @@ script's last line has run, whichever is later; it ends early if the game ends i
 State files are JSON with sorted keys: "frame", "scene" (the class of the running scene's main
 layer), "controller" (the level's figures, only inside a level), "record" (the player's
 progress), "keys" (the key stack's layers, bottom to top: class, flags, row lengths, focus
-[row, column], the focused point and the highlight) and whatever else the game reports.
+[row, column], the focused point and the highlight), "menu" (the menu scene's m_iStatus,
+m_iDifficult, m_bShop and m_bIsShop) and whatever else the game reports.
 
 Exit status: 0 when the run went through; 1 when it failed (a missing or damaged file with
 --strict-assets, a shot or state that could not be written, no display for the window, a

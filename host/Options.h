@@ -23,6 +23,9 @@ struct Options {
     bool demo = false;
     std::optional<int> level;
     std::optional<int> hero;
+    std::optional<int> menu;  // the page the menus open on
+    int difficulty = 0;       // for --menu and --level
+    bool shop = false;        // --menu opens on the shop
 };
 
 struct ParsedOptions {

@@ -25,6 +25,7 @@
 #include "host/HeadlessRunner.h"
 #include "host/KeyState.h"
 #include "host/LevelStart.h"
+#include "host/MenuStart.h"
 #include "host/Options.h"
 #include "host/RecordState.h"
 #include "host/SceneNames.h"
@@ -57,6 +58,7 @@ void registerGameSceneNames() {
     names.addClass<logo>("logo");
     names.addClass<WhiteScreen>("WhiteScreen");
     names.addClass<CGameControler>("CGameControler");
+    registerMenuSceneNames();
 }
 
 bool isFolder(const std::string& path) {
@@ -101,6 +103,7 @@ void startGame(const Options& options) {
     registerRecordState();
     registerKeyState();
     registerLevelState();
+    registerMenuState();
     registerGameSceneNames();
     if (options.demo) {
         startDemo();
@@ -110,6 +113,7 @@ void startGame(const Options& options) {
     Java_org_quillborn_lib_QuillbornRenderer_nativeInit(nullptr, nullptr, int(view.width),
                                                         int(view.height));
     if (options.level) startLevel(*options.level, options.hero.value_or(-1));
+    if (options.menu) startMenu(*options.menu, options.difficulty, options.shop);
 }
 
 void stopGame() {

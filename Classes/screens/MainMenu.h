@@ -37,13 +37,26 @@ public:
     static void SetDifficult(int difficulty) { m_iDifficult = difficulty; }
     static int GetDifficult() { return m_iDifficult; }
 
-    // Each reads its screen's layout once per menu scene (null, logged once, while the file or
-    // its loader is missing).
+    // Each reads its screen's layout while the menu scene has none yet; null, with one log line,
+    // while the file or its loader is missing.
     static MenuChapterScreen* CreateMenuMain();
     static MenuLevelScreen* CreateMenuLevel();
     static MenuShopScreen* CreateMenuShop();
     // Builds the three screens into the menu scene.
     static void AllAdd(eng::Scene* scene);
 
+    // With the shop up: back to its list from a detail view, or out of it from the list.
     void keyBackClicked() override;
+    ~MainMenu() override;
+
+private:
+    MainMenu() = default;
+    // The scene's defaults: difficulty 0, no shop, no screens; the back key heard.
+    bool init();
+    // Builds the three screens into the scene, above this layer.
+    void init(eng::Scene* scene);
+    // The shop comes in hidden while its "fanhui" timeline puts it away.
+    void visibleShopPanel(float dt);
+
+    eng::Scene* m_pOwnScene = nullptr;  // the scene whose screens the statics point to
 };

@@ -13,6 +13,7 @@ public:
     int m_iShowModeCCB = 0;  // which view of the chapter screen is up (logged by the back key)
 
     virtual void setAnimationManager(eng::TimelinePlayer* player) = 0;
+    virtual eng::TimelinePlayer* getAnimationManager() const = 0;
     virtual void SetSpriteDisable(bool disable) = 0;
     // The chapter view's screens slide out with the bottom bar, or come back with it.
     virtual void AllMoveWithBottom() = 0;
@@ -24,12 +25,14 @@ public:
 class MenuLevelScreen : public eng::Layer {
 public:
     virtual void setAnimationManager(eng::TimelinePlayer* player) = 0;
+    virtual eng::TimelinePlayer* getAnimationManager() const = 0;
     virtual void Appear() = 0;
 };
 
 class MenuShopScreen : public eng::Layer {
 public:
     virtual void setAnimationManager(eng::TimelinePlayer* player) = 0;
+    virtual eng::TimelinePlayer* getAnimationManager() const = 0;
     virtual void Appear() = 0;
     virtual void initKey(int state) = 0;
     // 0 while the shop shows its list, else a detail view.

@@ -1,0 +1,45 @@
+#include "host/MenuStart.h"
+
+#include "app/GameApp.h"
+#include "engine/scene/Layer.h"
+#include "host/SceneNames.h"
+#include "host/StateProviders.h"
+#include "screens/MainMenu.h"
+#include "screens/MenuLoading.h"
+
+namespace host {
+
+namespace {
+
+void fillMenu(Json::Value& m) {
+    m["m_iStatus"] = MainMenu::m_iStatus;
+    m["m_iDifficult"] = MainMenu::m_iDifficult;
+    m["m_bShop"] = MainMenu::m_bShop;
+    m["m_bIsShop"] = MenuLoading::m_bIsShop;
+}
+
+// The loading layer is not the scene's first child in drawing order (the menu's own layer is
+// below it), so the scene itself is named while it holds one.
+bool isLoadingMenuScene(eng::Node* node) {
+    auto* scene = dynamic_cast<eng::Scene*>(node);
+    return scene && dynamic_cast<MenuLoading*>(scene->getChildByTag(MenuLoading::kLoadingTag));
+}
+
+}  // namespace
+
+void startMenu(int page, int difficulty, bool shop) {
+    GameApp::DataInit2();
+    GameApp::ChangeScene(MainMenu::StartMenu(page, difficulty, shop));
+}
+
+void registerMenuState() {
+    StateProviders::instance().add("menu", fillMenu);
+}
+
+void registerMenuSceneNames() {
+    SceneNames& names = SceneNames::instance();
+    names.add("MenuLoading", isLoadingMenuScene);
+    names.addClass<MainMenu>("MainMenu");
+}
+
+}  // namespace host

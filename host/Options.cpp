@@ -16,6 +16,10 @@ namespace host {
 
 namespace {
 
+// -1 is the menu's mark of a shop visit from the title; the menus choose 0.
+constexpr int kLowestDifficulty = -1;
+constexpr int kHighestDifficulty = 2;
+
 struct OptionError {
     std::string message;
 };
@@ -97,6 +101,10 @@ const std::map<std::string, ValueSetter>& valued() {
          [](Options& o, const std::string& opt, const std::string& v) {
              o.hero = int(parseWhole(opt, v, 0, kHeroTypes - 1));
          }},
+        {"--difficulty",
+         [](Options& o, const std::string& opt, const std::string& v) {
+             o.difficulty = int(parseWhole(opt, v, kLowestDifficulty, kHighestDifficulty));
+         }},
     };
     return table;
 }
@@ -164,11 +172,14 @@ Options:
                      1970-9999. A text that names no real local time is an error.
   --strict-assets    Any file the game cannot use fails the run: it exits with status 1 and
                      lists each file that is missing or damaged, with what is wrong.
-  --level L          Start level L directly (-2 the tutorial, 0-35, or 49-60), as the game's
-                     own level start does: the level is built on frame 1, loaded on frame 2
-                     and starts on frame 3 (levels 0-29 drop the hero in first and start
-                     140 frames later).
+  --level L          Start level L directly (-2 the tutorial, 0-35, or 49-60) on the saved
+                     record, as the game's own level start does: the loading scene builds the
+                     level on frame 2, loads it on frame 3 and ends on frame 5. On frame 4
+                     levels 30 and above start at once; levels 0-29 start the plane that
+                     carries the hero in, drops him and flies out (about 5 s), and play
+                     begins when it has gone. The tutorial starts at once, on frame 0.
   --hero H           The hero type for --level (0, 1 or 2); default the saved one.
+  --difficulty D     The menu's difficulty the level is started with (-1 to 2, default 0).
 
 Script (--script): one line per event, '#' starts a comment, blank lines are ignored.
   at FRAME press KEY     a remote key goes down

@@ -23,6 +23,7 @@ struct Options {
     bool demo = false;
     std::optional<int> level;
     std::optional<int> hero;
+    int difficulty = 0;  // the menu's difficulty the level is started with
 };
 
 struct ParsedOptions {

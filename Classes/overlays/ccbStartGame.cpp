@@ -217,6 +217,7 @@ void ccbStartGame::Repeat(eng::Node* /*node*/) {
         return;
     }
     if (c == kDropRepeat) {
+        Timer(0.f);  // let go where the plane is on this very step
         unschedule(kTimerKey);
         m_bHeroDropped = true;
         m_pControler->HeroStart();

@@ -77,7 +77,7 @@ TEST_F(LevelEntry, TheBossLevelFliesTheOtherPlaneAndLevelThirtyStartsAtOnce) {
 }
 
 TEST_F(LevelEntry, TheEscortLevelAnnouncesItsFirstWave) {
-    runText(2, "at 570 state wave\nat 570 shot wave_banner\n");
+    runText(2, "at 520 state wave\nat 520 shot wave_banner\n");
     EXPECT_EQ(state("wave")["controller"]["m_iWave"].asInt(), 1);
     EXPECT_TRUE(shotWritten("wave_banner"));
 }

@@ -5,14 +5,14 @@
 #include "engine/scene/Layer.h"
 #include "host/StateProviders.h"
 #include "play/CGameControler.h"
+#include "screens/MainMenu.h"
 
 namespace host {
 
 namespace {
 
-// The start banner shows for two seconds while the hero drops in.
-constexpr int kBannerFrames = 140;
-const char* const kStartKey = "levelStart";
+// The comic starts the tutorial with no menu difficulty.
+constexpr int kTutorialDifficulty = -1;
 
 void fillController(Json::Value& c) {
     CGameControler* g = CGameControler::GetGameControler();
@@ -80,32 +80,18 @@ void registerLevelState() {
     StateProviders::instance().add("controller", fillController);
 }
 
-void startLevel(int level, int heroType) {
+void startLevel(int level, int heroType, int difficulty) {
     GameApp::DataInit2();  // a fresh save folder plays with the first-run record
     if (heroType >= 0) GameApp::s_HeroType = heroType;
+    if (!IsTutorialLevel(level)) {
+        GameApp::ChangeScene(MainMenu::StartGame(level, difficulty));
+        return;
+    }
+    // The tutorial starts as the comic hands over to it: built, loaded and started at once.
     eng::Scene* scene = eng::Scene::create();
-    eng::Layer* loading = eng::Layer::create();
-    scene->addChild(loading, 100);
-    auto frame = std::make_shared<int>(0);
-    loading->schedule(
-        [scene, loading, level, frame](float) {
-            int n = ++*frame;
-            CGameControler* game = CGameControler::GetGameControler();
-            if (n == 1) {
-                CGameControler::NewGameControler(scene, level, 0);
-            } else if (n == 2 && game) {
-                game->GameLoadingSecond();
-            } else if (n == 3 && game) {
-                bool dropIn = IsDropInLevel(level);
-                if (dropIn) game->HeroStart();
-                if (!dropIn) game->GameStart();
-                if (!dropIn) loading->unschedule(kStartKey);
-            } else if (n == 3 + kBannerFrames && game) {
-                game->GameStart();
-                loading->unschedule(kStartKey);
-            }
-        },
-        kStartKey);
+    CGameControler* game = CGameControler::NewGameControler(scene, level, kTutorialDifficulty);
+    game->GameLoadingSecond();
+    game->GameStart();
     GameApp::ChangeScene(scene);
 }
 

@@ -1,13 +1,12 @@
-// Starts a level directly (--level, --hero) the way the loading screen starts one: the
-// controller is built on the first frame, its overlays and music are loaded on the next, and
-// the level starts on the third (levels 0-29 first drop the hero in, as under the start
-// banner, and start when the banner would have flown out).
+// Starts a level directly (--level, --hero, --difficulty) on the loaded record, the way the
+// game's level start does: through the loading scene of MainMenu::StartGame (levels 0-29 then
+// fly the hero in on the start plane); the tutorial as the comic starts it, in one frame.
 #pragma once
 
 namespace host {
 
 // A negative hero type keeps the record's.
-void startLevel(int level, int heroType);
+void startLevel(int level, int heroType, int difficulty);
 // Reports the running level's controller in state files, under "controller".
 void registerLevelState();
 

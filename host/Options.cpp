@@ -176,10 +176,12 @@ Options:
                      1970-9999. A text that names no real local time is an error.
   --strict-assets    Any file the game cannot use fails the run: it exits with status 1 and
                      lists each file that is missing or damaged, with what is wrong.
-  --level L          Start level L directly (-2 the tutorial, 0-35, or 49-60), as the game's
-                     own level start does: the level is built on frame 1, loaded on frame 2
-                     and starts on frame 3 (levels 0-29 drop the hero in first and start
-                     140 frames later).
+  --level L          Start level L directly (-2 the tutorial, 0-35, or 49-60) on the saved
+                     record, as the game's own level start does: the loading scene builds the
+                     level on frame 2, loads it on frame 3 and ends on frame 5. On frame 4
+                     levels 30 and above start at once; levels 0-29 start the plane that
+                     carries the hero in, drops him and flies out (about 5 s), and play
+                     begins when it has gone. The tutorial starts at once, on frame 0.
   --hero H           The hero type for --level (0, 1 or 2); default the saved one.
   --menu PAGE        Open the menus on the saved record (a fresh save folder gets the
                      first-run one) as the game's own ways into them do: PAGE -1 the chapter

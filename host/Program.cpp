@@ -33,6 +33,7 @@
 #include "host/WindowHost.h"
 #include "jni/NativeEntry.h"
 #include "keynav/GameManager.h"
+#include "overlays/GameLoading.h"
 #include "play/CGameControler.h"
 
 namespace host {
@@ -55,6 +56,11 @@ std::string programFolder(const char* argv0) {
 // The game's layer classes, as the state files name the running scene.
 void registerGameSceneNames() {
     SceneNames& names = SceneNames::instance();
+    // A game scene is still loading while its loading layer is in it.
+    names.add("GameLoading", [](eng::Node* node) {
+        return dynamic_cast<eng::Scene*>(node) &&
+               dynamic_cast<GameLoading*>(node->getChildByTag(GameLoading::kLoadingLayerTag));
+    });
     names.addClass<logo>("logo");
     names.addClass<WhiteScreen>("WhiteScreen");
     names.addClass<CGameControler>("CGameControler");
@@ -112,7 +118,7 @@ void startGame(const Options& options) {
     eng::Size view = eng::Director::instance().getOpenGLView().getFrameSize();
     Java_org_quillborn_lib_QuillbornRenderer_nativeInit(nullptr, nullptr, int(view.width),
                                                         int(view.height));
-    if (options.level) startLevel(*options.level, options.hero.value_or(-1));
+    if (options.level) startLevel(*options.level, options.hero.value_or(-1), options.difficulty);
     if (options.menu) startMenu(*options.menu, options.difficulty, options.shop);
 }
 

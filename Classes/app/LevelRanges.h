@@ -59,6 +59,10 @@ constexpr bool IsSpecial2Level(int level) {
 constexpr bool IsDropInLevel(int level) {
     return level >= 0 && level <= kLastDropInLevel;
 }
+// Levels up to 29, the tutorial too, open with the start plane; later ones start at once.
+constexpr bool HasPlaneIntro(int level) {
+    return level <= kLastDropInLevel;
+}
 // The levels a player can start: the tutorial, the chapters and both special sets.
 constexpr bool IsPlayableLevel(int level) {
     return level == kTutorialLevel || IsChapterLevel(level) || IsSpecialLevel(level);

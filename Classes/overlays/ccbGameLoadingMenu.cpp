@@ -18,13 +18,12 @@ const eng::Vec2 kTipPosition(403.f, 89.f);
 const eng::Size kTipBox(26.f, 306.f);
 constexpr float kTipFontSize = 22.f;
 
-// The tip stored under the decimal key, or "" (logged) when the file or the key gives none.
+// The tip stored under the decimal key, or "" (logged once, here or by the reader) when the file
+// or the key gives none.
 std::string ReadTip(int index) {
     const eng::ValueMap tips = eng::readPlistFile(kTipsFile);
-    if (tips.empty()) {
-        eng::log("%s: no tips to show", kTipsFile);
-        return {};
-    }
+    // The reader has logged the file it could not find or read.
+    if (tips.empty()) return {};
     const std::string key = std::to_string(index);
     auto found = tips.find(key);
     if (found == tips.end() || found->second.type() != eng::Value::Type::String) {

@@ -175,8 +175,9 @@ void CGameControler::LoadDecoration(const std::string& path) {
 }
 
 void CGameControler::GameLoadingSecond() {
-    // The HUD, pause, game-over, skill and start-banner overlays, the HUD portraits and the
-    // refill offer are added here by their screens.
+    // The HUD, pause, game-over and skill overlays, the HUD portraits and the refill offer are
+    // added here by their screens.
+    AddWaveBanner();
     if (m_iLevelKind == kKindEscort && !IsSpecial2Level(m_iLevel)) {
         m_fHeroX = float(m_iMapScreens) * 400.f;
         m_fHeroScreenX = 400.f;
@@ -207,7 +208,8 @@ void CGameControler::DrawMonsterSets() {
 }
 
 void CGameControler::HeroStart() {
-    m_fHeroY = kDropInStartY;
+    // From the plane he falls from where it let him go.
+    m_fHeroY = std::max(m_fHeroY, kDropInStartY);
     m_fFallSpeed = 0.f;
     m_bDropLanded = false;
     SetLocation();
@@ -231,6 +233,7 @@ void CGameControler::TimerStart(float /*dt*/) {
             LandingEffect("Animation/boss1skill2/", 6, eng::Size(220.f, 181.f),
                           eng::Vec2(0.56f, 0.31f));
             m_iShakeFrames = kLandingShake;
+            DropLanded();
         }
     }
     m_fHeroY += m_fFallSpeed;
@@ -246,9 +249,9 @@ void CGameControler::GameStart() {
     } else if (!IsDropInLevel(m_iLevel)) {
         m_fHeroX = 80.f;
         m_fHeroY = float(m_iFloorY) + 110.f;
-    } else {
-        unschedule(kDropInKey);
     }
+    // The tutorial can be flown in too.
+    unschedule(kDropInKey);
     // The limit boards, the NPC talk (the talk counts as started from here) and the HUD pieces
     // (health, heal boxes, refill counter, board) start here with their
     // screens.

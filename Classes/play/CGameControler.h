@@ -26,6 +26,8 @@
 #include "play/MonsterInfomation.h"
 #include "play/Shells.h"
 
+class ccbStartGame;
+
 class CGameControler : public eng::Layer, public UseKeyBase {
 public:
     static constexpr int kKeySlots = kControlButtons;  // the key state has one per button
@@ -48,6 +50,11 @@ public:
     static constexpr int kKeyExit = 113;        // the exit question
     // In the tutorial the pause waits until the guide has come to its pause step.
     static constexpr int kGuidePauseStep = 13;
+    // The start plane on the map layer and the wave banner on the controller.
+    static constexpr int kStartPlaneTag = 56;
+    static constexpr int kStartPlaneZ = -1;
+    static constexpr int kWaveBannerTag = 55;
+    static constexpr int kWaveBannerZ = 18;
 
     static CGameControler* NewGameControler(eng::Scene* scene, int level, int difficult);
     static CGameControler* GetGameControler() { return s_pGameControler; }
@@ -58,6 +65,15 @@ public:
     void GameStart();
     void HeroStart();
     void TimerStart(float dt);
+    // The start plane carries the hero in (levels up to 29); play begins when it flies out.
+    void PlaneFly();
+    // Without a usable plane: the hero drops in alone and play begins once he has landed.
+    void StartWithoutPlane();
+    // The tutorial's supply box: the plane lowers it (talk page 13).
+    void SupplyBoxFall();
+    // The supply box has opened: the tutorial's trial-weapon step (GuideVIPTitle) belongs
+    // here once the guide is built; until then the box is only marked open.
+    void SupplyBoxOpened();
     void Timer(float dt);
     void update(float dt) override;
 
@@ -232,6 +248,7 @@ public:
     int m_iGuideStage = 0;      // the tutorial guide's stage
     int m_iGuideNext = 1;       // the stage the tutorial guide moves to next
     int m_iTutorialDrops = 0;   // drops left before the tutorial's hero part
+    bool m_bSupplyBoxOpened = false;
 
     // Weapons: slot 0 the knife, slot 1 the gun.
     int m_iSlotWeapon[2] = {};
@@ -487,6 +504,11 @@ private:
     void FlyItemPicture(const ItemObject* item, const eng::Vec2& target);
     void ShowPickupFlash();
     void BlinkAndBob(ItemObject* item);
+    void AddWaveBanner();
+    void ShowWave(int wave);
+    void DropLanded();
+    // The start plane of "24.ccbi" on the map layer, or nullptr (logged) when it cannot fly.
+    ccbStartGame* AddStartPlane();
 
     static CGameControler* s_pGameControler;
 
@@ -502,6 +524,7 @@ private:
     eng::Node* m_pSwitchPicture = nullptr;
     bool m_bSwitching = false;
     bool m_bDropLanded = false;
+    bool m_bStartOnLanding = false;  // the drop-in without the plane starts play when it lands
     float m_fMapWidth = 0.f;
     float m_fShakeOffset = 0.f;
     bool m_bHeadTest = false;  // the box tests see ceilings while the hero rises

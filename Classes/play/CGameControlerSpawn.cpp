@@ -79,9 +79,7 @@ void CGameControler::MonsterFresh() {
     m_iLastWave = m_iWave;
     int chapter = LevelChapter(m_iLevel);
     bool announced = chapter < int(std::size(kChapterWaves)) && m_iWave <= kChapterWaves[chapter];
-    // The wave banner belongs to the level-start overlay, which is not built yet; an announced
-    // wave is only logged until then.
-    if (announced) eng::log("escort wave %d begins", m_iWave);
+    if (announced) ShowWave(m_iWave);
 }
 
 void CGameControler::AddEscortWave() {

@@ -31,11 +31,12 @@ constexpr int kLastMainLevel = 35;
 constexpr int kFirstExtraLevel = 49;
 constexpr int kLastExtraLevel = 60;
 constexpr unsigned kMaxRunners = 8;
+// Levels up to 29 begin play when the start plane has flown out, at frame 369.
 const char* const kScript =
     "at 10 state started\n"
-    "at 150 press RIGHT\n"
-    "at 230 release RIGHT\n"
-    "at 420 state met\n";
+    "at 380 press RIGHT\n"
+    "at 460 release RIGHT\n"
+    "at 650 state met\n";
 // The boss of level 30 waits for the hero in its arena; the tutorial's monsters come with its
 // guide.
 constexpr int kBossArenaLevel = 30;

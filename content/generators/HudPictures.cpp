@@ -240,8 +240,8 @@ void writeHudAnimations(ContentWriter& out) {
 
 Canvas plane() {
     // The start plane, drawn bottom-left anchored: the hero rides on the open hatch at its left
-    // end, 194 px above the bottom; the exhaust sits at (440, 210); the three task texts hang on
-    // the banner at x 480, 13-133 px above the bottom.
+    // end, 194 px above the bottom; the exhaust sits at (440, 210). The board the task texts
+    // hang on belongs to the ordinary levels' holder of the plane's layout, not to the plane.
     constexpr int kW = 790, kH = 270;
     constexpr float kHatchTop = kH - 194.f;
     Canvas c(kW, kH);
@@ -251,14 +251,14 @@ Canvas plane() {
     art::fillPolygon(c, {{650, 64}, {770, 28}, {746, 70}}, pal::kInk);
     art::fillRoundRect(c, 90, 100, 520, 12, 6, pal::kHeroBlue);
     for (float x = 150; x < 620; x += 60) art::fillCircle(c, x, 84, 10, pal::kHorizon);
+    // The winch line the hero hangs on while he rides in: his shoulders are 70 px above the
+    // holder, his feet 6 px below it.
+    art::stroke(c, {6, kH - 120.f}, {6, kH - 74.f}, 3, pal::kInk);
+    art::fillCircle(c, 6, kH - 74.f, 5, pal::kGold);
     art::fillRoundRect(c, 0, kHatchTop, 110, 12, 4, pal::kInk);
     art::fillRoundRect(c, 2, kHatchTop + 2, 106, 8, 3, pal::kGold);
     art::fillRoundRect(c, 400, kH - 224.f, 80, 28, 12, pal::kShadow);
     art::fillCircle(c, 440, kH - 210.f, 8, pal::kEmber);
-    art::fillRoundRect(c, 470, kH - 140.f, 316, 136, 10, pal::kInk);
-    art::fillRoundRect(c, 474, kH - 136.f, 308, 128, 8, pal::withAlpha(pal::kPaper, 235));
-    art::stroke(c, {500, 150}, {500, kH - 140.f}, 3, pal::kInk);
-    art::stroke(c, {760, 150}, {760, kH - 140.f}, 3, pal::kInk);
     return c;
 }
 

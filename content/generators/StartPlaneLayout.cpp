@@ -42,19 +42,17 @@ constexpr float kCircleRadius = 16;
 constexpr Vec2 kSwoop{-220, 210};
 constexpr Vec2 kExit{-820, 300};
 
-// The mission pictures go at x 480 and y 13, 53, 93 in holder 101; the board lies behind them.
+// The mission pictures go at x 480 and y 13, 53, 93 in holder 101; the board lies behind them,
+// its top edge tucked under the plane's belly (118 points up) so that it hangs from the plane.
+// Holder 102 carries no board: a boss level has no missions to show.
 constexpr Vec2 kBoardCorner{465, 0};
-constexpr int kBoardWidth = 262, kBoardHeight = 170;
-constexpr int kBoardHeader = 30;
+constexpr int kBoardWidth = 262, kBoardHeight = 140;
 
 Canvas missionBoard() {
     Canvas c(kBoardWidth, kBoardHeight);
     // Clamps that hold it to the plane's tail.
     for (float y : {40.f, kBoardHeight - 40.f}) fillRounded(c, 0, y - 5, 20, 10, 4, pal::kSlate);
     drawPanel(c, 10, 0, kBoardWidth - 10, kBoardHeight, pal::withAlpha(pal::kPaper, 235), 14);
-    fillRounded(c, 16, 6, kBoardWidth - 22, kBoardHeader - 4, 10, pal::kHeroBlue);
-    TextStyle title{19, pal::kWhite, FontFace::Bold, TextAlign::Centre};
-    outlinedText(c, "Missions", 16, 6, kBoardWidth - 22, kBoardHeader - 4, title, 1.5f);
     for (int row = 1; row < 3; ++row) {
         float y = kBoardHeight - 13.f - 40.f * row + 2.f;
         c.fillRect(20, y, kBoardWidth - 34, 1.5f, pal::withAlpha(pal::kSlate, 140));

@@ -130,6 +130,7 @@ void CGameControler::Build(eng::Scene* scene, int level, int difficult) {
     m_pHeroHolder->setPosition(0.f, 0.f);
     GetHero()->GetArmature()->setPosition(m_fHeroX, 0.f);
     m_pFront->addChild(m_pHeroHolder, kHeroLayerZ);
+    PlaceHeroAtStart();
     GetHero()->InitMonster();
     if (m_iLevelKind == kKindEscort) {
         GetHero()->CreateVIP();
@@ -191,6 +192,7 @@ void CGameControler::GameLoadingSecond() {
     SwitchTasksOn();
     GameApp::AudioPlayBgm(LevelMusic(m_iLevel).c_str(), true);
     if (IsSpecialLevel(m_iLevel)) DrawMonsterSets();
+    PlaceHeroAtStart();
 }
 
 void CGameControler::DrawMonsterSets() {
@@ -243,13 +245,7 @@ void CGameControler::TimerStart(float /*dt*/) {
 }
 
 void CGameControler::GameStart() {
-    if (IsSpecial2Level(m_iLevel) || IsTutorialLevel(m_iLevel)) {
-        m_fHeroX = 200.f;
-        m_fHeroY = 105.f;
-    } else if (!IsDropInLevel(m_iLevel)) {
-        m_fHeroX = 80.f;
-        m_fHeroY = float(m_iFloorY) + 110.f;
-    }
+    PlaceHeroAtStart();
     // The tutorial can be flown in too.
     unschedule(kDropInKey);
     // The limit boards, the NPC talk (the talk counts as started from here) and the HUD pieces

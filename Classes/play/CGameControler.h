@@ -341,6 +341,13 @@ public:
     bool m_bTaskDone[kTaskKinds] = {};
     int m_iStars = 0;
 
+    // Start position and view: the hero stands where play starts from the first frame drawn,
+    // the view never shows past the map's edges, and the descents follow the hero down.
+    void PlaceHeroAtStart();
+    float DescentViewY();        // the map's y that shows the ground the hero stands on
+    float m_fViewBase = 0.f;     // descents: the map height at the screen's bottom edge
+    bool m_bViewPlaced = false;  // descents: m_fViewBase follows the hero from his start
+
 private:
     CGameControler() = default;
     void Build(eng::Scene* scene, int level, int difficult);

@@ -10,6 +10,7 @@
 #include "app/LevelTables.h"
 #include "engine/base/Value.h"
 #include "engine/scene/Director.h"
+#include "play/CFrontground.h"
 #include "play/CGameControler.h"
 #include "play/MapShapes.h"
 
@@ -42,8 +43,14 @@ constexpr int kParallaxRepeat = 1600;
 constexpr float kParallax = 0.5f;
 constexpr float kViewRise = 240.f;  // the view follows the hero above this height
 constexpr float kBackRise = 0.25f;
-constexpr float kSpecialDeepView = 350.f;
-constexpr float kSpecialLowView = 130.f;
+// The descents keep the hero's feet between these screen heights, the lower one where the
+// ground of every other level shows.
+constexpr float kDescentFeetLow = 96.f;
+constexpr float kDescentFeetHigh = kViewRise;
+constexpr float kStartLift = 110.f;  // levels placed at the start stand this high over the floor
+constexpr float kArenaStartX = 200.f;
+constexpr float kArenaStartY = 105.f;
+constexpr float kPlacedStartX = 80.f;
 constexpr float kTallArenaY = -3360.f;
 constexpr float kFinishMarkLead = 200.f;
 constexpr int kShakeMaxOffset = 10;
@@ -268,6 +275,13 @@ void CGameControler::SetLocation() {
     // The shadows and the hero's effects follow here with their rules.
     float scale = Scale();
     float offset = m_fHeroScreenX - m_fHeroX;
+    // The view's left edge stays on the map: a one-screen arena never scrolls, and no view
+    // shows past either end of the map.
+    if (m_iMapScreens > 0) {
+        float lastEdge = float(m_iMapScreens - 1) * eng::kDesignWidth;
+        offset = -std::clamp(-offset, 0.f, lastEdge);
+        m_fHeroScreenX = m_fHeroX + offset;
+    }
     int parallax = int(offset * kParallax) % kParallaxRepeat;
     m_pBack->setPositionX(scale * float(parallax));
     m_pFront->setPositionX(scale * (offset + m_fShakeOffset));
@@ -280,13 +294,11 @@ void CGameControler::SetLocation() {
         mapY = kViewRise - y;
     } else if (y > floor) {
         mapY = -floor;
-    } else if (IsSpecialLevel(m_iLevel)) {
-        if (y > floor - kSpecialDeepView) {
-            if (m_pBackPicture) m_pBackPicture->setVisible(false);
-            mapY = eng::kDesignHeight - floor;
-        } else if (y > kSpecialLowView) {
-            mapY = kSpecialLowView - y;
-        }
+    }
+    // A descent's ground starts at its floor and runs down the map: the view goes with it.
+    if (IsDescentLevel(m_iLevel)) {
+        mapY = DescentViewY();
+        backY = 0.f;
     }
     // The boss intro shows the arena: level 30's lies at the top of its tall map.
     if (m_bCameraToArena) mapY = backY = m_iLevel == kBoss6Level ? kTallArenaY : 0.f;
@@ -295,6 +307,37 @@ void CGameControler::SetLocation() {
     if (m_pWinMark && !m_pWinMark->isVisible() &&
         float(m_iMapScreens - 1) * eng::kDesignWidth - kFinishMarkLead <= -offset)
         m_pWinMark->setVisible(true);
+}
+
+float CGameControler::DescentViewY() {
+    float y = m_fHeroY;
+    if (!m_bViewPlaced) {
+        m_fViewBase = y - kDescentFeetLow;
+        m_bViewPlaced = true;
+    }
+    // A jump moves the view only once the feet rise past the upper height; a step down or a
+    // fall takes it down with the hero at once.
+    m_fViewBase = std::clamp(m_fViewBase, y - kDescentFeetHigh, y - kDescentFeetLow);
+    float top = 0.f;
+    if (eng::TileMap* map = m_pFront->GetTileMap())
+        top = map->getMapSize().height * map->getTileSize().height - eng::kDesignHeight;
+    m_fViewBase = std::clamp(m_fViewBase, 0.f, std::max(top, 0.f));
+    return -m_fViewBase;
+}
+
+void CGameControler::PlaceHeroAtStart() {
+    if (IsDropInLevel(m_iLevel)) return;
+    float x = kPlacedStartX, y = float(m_iFloorY) + kStartLift;
+    if (IsSpecial2Level(m_iLevel) || IsTutorialLevel(m_iLevel)) {
+        x = kArenaStartX;
+        y = kArenaStartY;
+    }
+    // The view keeps its left edge: the hero's screen position moves with him.
+    m_fHeroScreenX += x - m_fHeroX;
+    m_fHeroX = x;
+    m_fHeroY = y;
+    m_bViewPlaced = false;
+    SetLocation();
 }
 
 void CGameControler::ShakeWindow() {

@@ -22,6 +22,9 @@ constexpr int kWaveDelaySpread = 100;
 // Waves announced per chapter (chapters 0-4); later chapters announce none.
 constexpr int kChapterWaves[] = {3, 0, 3, 4, 3};
 constexpr float kSpawnReachY = 300.f;
+// A repeating spawn waits while this many monsters are alive, so that a hero who stands still
+// is not buried under an endless stream; the map's one-off spawns are bounded by the map.
+constexpr int kMaxLiveMonsters = 20;
 constexpr float kScreenInset = 50.f;
 constexpr float kEscortOffMap = 40.f;
 constexpr int kRepeatUnit = 50;  // frames per unit of the repeat pauses
@@ -108,6 +111,9 @@ void CGameControler::AddEscortWave() {
 void CGameControler::SpawnPending() {
     std::vector<MonsterObject>& pending = m_pFront->GetMonsterObjects();
     bool spawned = false;  // one spawn per frame; the other entries still count down
+    long alive = std::count_if(m_vecMonster.begin(), m_vecMonster.end(),
+                               [](const MonsterInfomation* m) { return m->active; });
+    bool crowded = alive >= kMaxLiveMonsters;
     for (size_t i = 0; i < pending.size(); ++i) {
         MonsterObject& entry = pending[i];
         if (SpawnWaits(entry)) continue;
@@ -115,7 +121,7 @@ void CGameControler::SpawnPending() {
             --entry.delay;
             continue;
         }
-        if (spawned) continue;
+        if (spawned || (crowded && entry.count != 0)) continue;
         spawned = true;
         SpawnFromEntry(entry);
         if (entry.count != 0) {
@@ -213,6 +219,8 @@ void CGameControler::AddHealthBar(MonsterInfomation* m) {
 
 void CGameControler::HideInRock(MonsterInfomation* m, float coverX, float coverY) {
     m->hidden = true;
+    // Inside the rock there is no one to show a bar for; the bar's rule takes over on landing.
+    if (m->pBarBack) m->pBarBack->setVisible(false);
     std::string first = std::string(kRockCoverFrames) + "1.png";
     eng::Sprite* cover = common::CreateAnimation(
         first.c_str(), eng::Vec2(coverX, coverY), eng::Vec2(0.5f, 0.5f), kRockCoverFrames,

@@ -121,8 +121,10 @@ void CHero::CreateHero(eng::Node* map) {
     m_pArmature = MakeArmature(m_iHeroType == 0 ? "dongzuo1" : "dongzuo");
     m_pArmature->setPosition(0.f, 0.f);
     map->addChild(m_pArmature.get(), kHeroZ);
-    m_iAction = 0;
-    RunAction(1, 0);
+    // The first pose is taken at once: a blend would start from the file's set-up pose, which
+    // shows every display (both weapons, the blade's trail) until the blend ends.
+    m_pArmature->getAnimation()->playByIndex(0, 0);
+    m_iAction = 1;
     DressWeapons();
     m_pFire = MakeArmature("qianghuohua");
     map->addChild(m_pFire.get(), kHeroZ);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "MonsterFixture.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "play/MonsterTables.h"
@@ -98,6 +100,34 @@ TEST_F(MonsterSpawnTest, RepeatsWaitTheirPauseAndOnlyTheLiveSectionSpawns) {
     EXPECT_EQ(game->m_vecMonster.size(), 3u);
 }
 
+TEST_F(MonsterSpawnTest, AnEndlessEntryStopsAtACrowdAndRefillsIt) {
+    MapPlan plan;
+    plan.spawns = {{IdOf(1), 700.f, kFeetY, 0, -1}};  // repeats forever, no pause
+    CGameControler* game = Start(plan, 100.f, 100.f);
+    auto alive = [game] {
+        return std::count_if(game->m_vecMonster.begin(), game->m_vecMonster.end(),
+                             [](const MonsterInfomation* m) { return m->active; });
+    };
+    Step(200);
+    EXPECT_EQ(alive(), 20);
+    EXPECT_EQ(Pending(), 1u);
+    game->m_vecMonster[0]->active = false;
+    Step(1);
+    EXPECT_EQ(alive(), 20);
+}
+
+TEST_F(MonsterSpawnTest, AHiddenRockShowsNoHealthBar) {
+    MapPlan plan;
+    plan.spawns = {{IdOf(4), 600.f, kFeetY, 0, 0, 0, 0, 0, 0, 300}};
+    CGameControler* game = Start(plan, 100.f, 100.f);
+    Step(1);
+    ASSERT_EQ(game->m_vecMonster.size(), 1u);
+    const MonsterInfomation* rock = game->m_vecMonster[0];
+    EXPECT_TRUE(rock->hidden);
+    ASSERT_NE(rock->pBarBack, nullptr);
+    EXPECT_FALSE(rock->pBarBack->isVisible());
+}
+
 TEST_F(MonsterSpawnTest, ASpawnTakesItsKindsTableValues) {
     MapPlan plan;
     plan.spawns = {{IdOf(3), 600.f, kFeetY}};
@@ -156,6 +186,7 @@ TEST_F(MonsterSpawnTest, SummonsCallRocksOrOneMonster) {
     for (const MonsterInfomation* rock : game->m_vecMonster) {
         EXPECT_EQ(rock->type, 4);
         EXPECT_TRUE(rock->hidden);
+        EXPECT_TRUE(!rock->pBarBack || !rock->pBarBack->isVisible());
         EXPECT_GE(rock->x, 3200.f - 600.f);
         EXPECT_LT(rock->x, 3200.f - 200.f);
     }

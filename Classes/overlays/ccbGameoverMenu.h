@@ -66,6 +66,10 @@ public:
     int GetCoinsShown() const { return m_iCoinsShown; }
     bool IsBonusShown() const { return m_bBonusShown; }
     bool IsBonusDone() const { return m_bBonusDone; }
+    bool IsKillsDone() const { return m_bKillsDone; }
+    bool IsComboDone() const { return m_bComboDone; }
+    bool IsCoinsDone() const { return m_bCoinsDone; }
+    bool IsTotalDone() const { return m_bTotalDone; }
     bool AllCounted() const { return m_bKillsDone && m_bComboDone && m_bCoinsDone && m_bTotalDone; }
     eng::Node* GetStarBoard() const { return m_pStarBoard; }
 

@@ -14,6 +14,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/View.h"
 #include "engine/storage/Settings.h"
@@ -106,6 +107,14 @@ protected:
 private:
     BKeyManage* m_previousManager = nullptr;
 };
+
+// Every menu item under a node.
+void CollectItems(eng::Node* node, std::vector<eng::MenuItem*>& items) {
+    for (eng::Node* child : node->getChildren()) {
+        if (auto* item = dynamic_cast<eng::MenuItem*>(child)) items.push_back(item);
+        CollectItems(child, items);
+    }
+}
 
 // The sprites under a node, by texture-independent position.
 std::vector<eng::Vec2> ChildPositions(eng::Node* node) {
@@ -531,6 +540,56 @@ TEST_F(ResultScreensTest, TheLossFormsOverGivesItsButtonsToTheRemote) {
     auto* loading = LoadingOf<GameLoading>(NextScene());
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->GetLevel(), 3);
+}
+
+// The pack's loss form against key set-up 105: each focus point lies on one of the form's
+// buttons, at its centre and with its size, and OK there does what that button does.
+TEST_F(ResultScreensTest, TheLossFormsButtonsSitWhereState105Taps) {
+    struct Case {
+        const char* button;
+        int rights;  // RIGHT presses from the first point
+        bool level;  // a level scene (the replay), else the menus
+        bool shop;
+    };
+    const Case cases[] = {
+        {"shop", 0, false, true}, {"replay", 1, true, false}, {"menu", 2, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        testsupport::RecordSnapshot record;
+        CGameControler* game = Start(8);
+        game->m_iDifficult = 1;
+        Panel().Lose(0);
+        for (int frame = 0; frame < 100 && !game->getBKeyPoint(0, 0); ++frame)
+            eng::Director::instance().mainLoop(eng::kFrameInterval);
+        std::vector<eng::MenuItem*> items;
+        CollectItems(&Panel(), items);
+        BKeyPoint* point = game->getBKeyPoint(0, c.rights);
+        ASSERT_NE(point, nullptr);
+        int under = 0;
+        for (eng::MenuItem* item : items) {
+            if (!item->isVisible()) continue;
+            const eng::Size size = item->getContentSize();
+            const eng::Vec2 centre =
+                item->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
+            if (centre.distance(point->getKeyPoint()) > 1.f) continue;
+            ++under;
+            EXPECT_EQ(size, point->getKeySize());
+        }
+        EXPECT_EQ(under, 1) << "buttons centred on the point";
+        for (int i = 0; i < c.rights; ++i) Stroke(BKEY_RIGHT);
+        Stroke(BKEY_OK);
+        if (c.level) {
+            auto* loading = LoadingOf<GameLoading>(NextScene());
+            ASSERT_NE(loading, nullptr);
+            EXPECT_EQ(loading->GetLevel(), 8);
+            continue;
+        }
+        auto* loading = LoadingOf<MenuLoading>(NextScene());
+        ASSERT_NE(loading, nullptr);
+        EXPECT_EQ(loading->GetPage(), 1);
+        EXPECT_EQ(loading->GetDifficult(), 1);
+        EXPECT_EQ(loading->IsShop(), c.shop);
+    }
 }
 
 }  // namespace

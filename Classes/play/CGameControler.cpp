@@ -176,8 +176,9 @@ void CGameControler::LoadDecoration(const std::string& path) {
 }
 
 void CGameControler::GameLoadingSecond() {
-    // The HUD, pause, game-over and skill overlays, the HUD portraits and the refill offer are
-    // added here by their screens.
+    // The HUD, pause and skill overlays, the HUD portraits and the refill offer are added here
+    // by their screens.
+    AddResultScreens();
     AddWaveBanner();
     if (m_iLevelKind == kKindEscort && !IsSpecial2Level(m_iLevel)) {
         m_fHeroX = float(m_iMapScreens) * 400.f;

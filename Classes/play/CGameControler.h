@@ -26,6 +26,8 @@
 #include "play/MonsterInfomation.h"
 #include "play/Shells.h"
 
+class ccbGameoverBtnMenu;
+class ccbGameoverMenu;
 class ccbStartGame;
 
 class CGameControler : public eng::Layer, public UseKeyBase {
@@ -42,7 +44,7 @@ public:
     static constexpr int kKeyPause = 102;       // the pause menu
     static constexpr int kKeyExitColumn = 103;  // the post-battle panel's exit column
     static constexpr int kKeyResultRow = 104;   // the result row after a win
-    static constexpr int kKeyLost = 105;        // after a loss: no keys
+    static constexpr int kKeyLost = 105;        // the loss form's buttons
     static constexpr int kKeyRevival = 106;     // the revival choice
     static constexpr int kKeyPostBattle = 109;  // the post-battle panel
     static constexpr int kKeySupply = 111;      // the supply panel
@@ -348,6 +350,24 @@ public:
     float m_fViewBase = 0.f;     // descents: the map height at the screen's bottom edge
     bool m_bViewPlaced = false;  // descents: m_fViewBase follows the hero from his start
 
+    // The level's result: the result panel and its button row, made at level load.
+    static constexpr int kGameoverMenuTag = 52;
+    static constexpr int kGameoverMenuZ = 22;
+    static constexpr int kGameoverBtnMenuTag = 53;
+    static constexpr int kGameoverBtnMenuZ = 23;
+    // The panel has finished counting: the stars, then the button row.
+    void ShowStar();
+    // The button row after a win (with the result row's keys); after a loss the loss form's keys.
+    void ShowOverBtn(float dt);
+    // Back to the menu scene: the level's chapter, or the chapter view from level 30 on.
+    void GameOver(float dt);
+    ccbGameoverMenu* m_pGameoverMenu = nullptr;
+    ccbGameoverBtnMenu* m_pGameoverBtnMenu = nullptr;
+    // The post-battle panel is open over the result screens: their buttons wait.
+    bool m_bPostBattleOpen = false;
+    // The HUD coin counter, climbing toward m_iLevelMoney; a lost level pays what it shows.
+    int m_iShownMoney = 0;
+
 private:
     CGameControler() = default;
     void Build(eng::Scene* scene, int level, int difficult);
@@ -516,6 +536,7 @@ private:
     void DropLanded();
     // The start plane of "24.ccbi" on the map layer, or nullptr (logged) when it cannot fly.
     ccbStartGame* AddStartPlane();
+    void AddResultScreens();
 
     static CGameControler* s_pGameControler;
 

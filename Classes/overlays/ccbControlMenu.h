@@ -46,7 +46,7 @@ public:
 
     ccbControlMenu();
 
-    // The level is passed by the controller; the layer does not need it.
+    // The level decides which form the HUD slides in with.
     void setAnimationManager(eng::TimelinePlayer* player, int level);
     // Play starts: slides the HUD in (the limit form in survival and distance levels) and lets
     // the health show 1.5 s later.
@@ -71,6 +71,7 @@ public:
 
 private:
     eng::RefPtr<eng::TimelinePlayer> m_pAnimationManager;
+    int m_iLevel = 0;
     int m_iHealth = 100;
     int m_iBlinkCounter = 0;
     bool m_bStarted = false;

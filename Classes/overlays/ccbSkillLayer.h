@@ -11,9 +11,9 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/TimelinePlayer.h"
 #include "engine/scene/Layer.h"
+#include "keynav/KeyEventBlocker.h"
 
 class CGameControler;
-class KeyEventBlocker;
 
 class ccbSkillLayer : public eng::Layer, public eng::LayoutOwner {
 public:
@@ -46,5 +46,5 @@ private:
     CGameControler* m_pControler = nullptr;
     eng::RefPtr<eng::TimelinePlayer> m_pAnimationManager;
     bool m_bPlaying = false;
-    KeyEventBlocker* m_pKeyBlocker = nullptr;  // held by the key manager while playing
+    eng::RefPtr<KeyEventBlocker> m_pKeyBlocker;  // put on the key manager while playing
 };

@@ -28,6 +28,8 @@
 
 class ccbGameoverBtnMenu;
 class ccbGameoverMenu;
+class ccbControlMenu;
+class ccbSkillLayer;
 class ccbStartGame;
 
 class CGameControler : public eng::Layer, public UseKeyBase {
@@ -367,6 +369,29 @@ public:
     bool m_bPostBattleOpen = false;
     // The HUD coin counter, climbing toward m_iLevelMoney; a lost level pays what it shows.
     int m_iShownMoney = 0;
+    // The HUD control menu, the skill cut-in and the HUD portraits.
+    static constexpr int kControlMenuTag = 50;
+    static constexpr int kControlMenuZ = 4;
+    static constexpr int kSkillLayerTag = 54;
+    static constexpr int kSkillLayerZ = 17;
+    // The band portraits of full, high, middle and low health (the band shows its own).
+    static constexpr int kPortraitBands = 4;
+    static constexpr int kPortraitTag = 200;  // band b has tag 200 + b
+    static constexpr int kPortraitZ = 5;
+    static constexpr int kPortraitRingTag = 204;
+    // Reads "6.ccbi" and "19.ccbi" into the controller; a layout that cannot be read leaves its
+    // pointer null and the level plays without it.
+    void AddControlMenu();
+    void AddSkillLayer();
+    // The four band portraits in the HUD's socket, the first shown, under a ring whose light
+    // runs round three times every few seconds.
+    void AddPortraits();
+    // Slides the HUD in; the tutorial starts with the knife's button set.
+    void ShowControlMenu();
+    // The button set of the slot in hand, by the level kind.
+    static int ControlMenuType(int levelKind, bool gunInHand);
+    ccbControlMenu* m_pControlMenu = nullptr;
+    ccbSkillLayer* m_pSkillLayer = nullptr;
 
 private:
     CGameControler() = default;

@@ -28,6 +28,8 @@
 
 class ccbControlMenu;
 class ccbSkillLayer;
+class ccbGameoverBtnMenu;
+class ccbGameoverMenu;
 class ccbStartGame;
 
 class CGameControler : public eng::Layer, public UseKeyBase {
@@ -367,6 +369,24 @@ public:
     ccbControlMenu* m_pControlMenu = nullptr;
     ccbSkillLayer* m_pSkillLayer = nullptr;
 
+    // The level's result: the result panel and its button row, made at level load.
+    static constexpr int kGameoverMenuTag = 52;
+    static constexpr int kGameoverMenuZ = 22;
+    static constexpr int kGameoverBtnMenuTag = 53;
+    static constexpr int kGameoverBtnMenuZ = 23;
+    // The panel has finished counting: the stars, then the button row.
+    void ShowStar();
+    // The button row after a win (with the result row's keys); after a loss the loss form's keys.
+    void ShowOverBtn(float dt);
+    // Back to the menu scene: the level's chapter, or the chapter view from level 30 on.
+    void GameOver(float dt);
+    ccbGameoverMenu* m_pGameoverMenu = nullptr;
+    ccbGameoverBtnMenu* m_pGameoverBtnMenu = nullptr;
+    // The post-battle panel is open over the result screens: their buttons wait.
+    bool m_bPostBattleOpen = false;
+    // The HUD coin counter, climbing toward m_iLevelMoney; a lost level pays what it shows.
+    int m_iShownMoney = 0;
+
 private:
     CGameControler() = default;
     void Build(eng::Scene* scene, int level, int difficult);
@@ -535,6 +555,7 @@ private:
     void DropLanded();
     // The start plane of "24.ccbi" on the map layer, or nullptr (logged) when it cannot fly.
     ccbStartGame* AddStartPlane();
+    void AddResultScreens();
 
     static CGameControler* s_pGameControler;
 

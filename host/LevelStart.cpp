@@ -4,6 +4,7 @@
 #include "app/LevelRanges.h"
 #include "engine/scene/Layer.h"
 #include "host/StateProviders.h"
+#include "overlays/ccbControlMenu.h"
 #include "play/CGameControler.h"
 #include "screens/MainMenu.h"
 
@@ -66,6 +67,11 @@ void fillController(Json::Value& c) {
     }
     c["monsterList"] = monsters;
     c["m_iFireCooldown"] = g->m_iFireCooldown;
+    // The HUD's health bar: the value it shows and which of its bars is up (null without a HUD).
+    if (const ccbControlMenu* hud = g->m_pControlMenu) {
+        c["hudHealth"] = hud->GetShownHealth();
+        c["hudBar"] = hud->ShownBarName();
+    }
     c["mapX"] = g->GetFront()->getPositionX();
     c["mapY"] = g->GetFront()->getPositionY();
     c["backX"] = g->GetBack()->getPositionX();

@@ -119,6 +119,19 @@ eng::ProgressTimer* ccbControlMenu::GetBar(Bar bar) const {
     return nullptr;
 }
 
+const char* ccbControlMenu::ShownBarName() const {
+    struct Named {
+        Bar bar;
+        const char* name;
+    };
+    static const Named kNames[] = {{Bar::High, "high"}, {Bar::Middle, "middle"}, {Bar::Low, "low"}};
+    for (const Named& named : kNames) {
+        eng::ProgressTimer* bar = GetBar(named.bar);
+        if (bar && bar->isVisible()) return named.name;
+    }
+    return "none";
+}
+
 void ccbControlMenu::ShowBlood(int health) {
     if (!m_bStarted) return;
     m_iHealth = health;

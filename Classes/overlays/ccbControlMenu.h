@@ -62,10 +62,13 @@ public:
     // Raises the bar frame (tag 3012) and adds the three hidden bars.
     void onNodeLoaded(eng::Node* node) override;
 
+    const eng::TimelinePlayer* GetAnimationManager() const { return m_pAnimationManager.get(); }
     bool IsStarted() const { return m_bStarted; }
     int GetShownHealth() const { return m_iHealth; }
     int GetBlinkCounter() const { return m_iBlinkCounter; }
     eng::ProgressTimer* GetBar(Bar bar) const;
+    // "high", "middle" or "low" for the bar on screen, "none" before the first health shown.
+    const char* ShownBarName() const;
     eng::Sprite* GetNormalMarker() const { return m_pNormalMarker; }
     eng::Sprite* GetWarningMarker() const { return m_pWarningMarker; }
 

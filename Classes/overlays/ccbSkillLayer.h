@@ -37,6 +37,7 @@ public:
 
     eng::TimelineCallback resolveTimelineCallback(const std::string& name) override;
 
+    const eng::TimelinePlayer* GetAnimationManager() const { return m_pAnimationManager.get(); }
     // True from a cut-in's start until its end.
     bool IsPlaying() const { return m_bPlaying; }
 

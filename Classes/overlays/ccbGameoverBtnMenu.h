@@ -54,8 +54,7 @@ private:
     // Whether a press may act: not while the post-battle panel is open (pressed buttons only),
     // not after a choice.
     bool MayAct(eng::Ref* sender) const;
-    // Shows the scene through GameApp::ChangeScene; a scene that could not be made is logged and
-    // leaves the row to be pressed again.
+    // The choice is made: logs where it leads and shows the scene through GameApp::ChangeScene.
     void Leave(eng::Scene* scene, const char* what);
 
     bool m_bShown = false;

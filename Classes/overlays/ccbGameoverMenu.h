@@ -18,6 +18,7 @@
 #include "engine/scene/Layer.h"
 
 class CGameControler;
+class ccbGameoverBtnMenu;
 
 class ccbGameoverMenu : public eng::Layer, public eng::LayoutOwner {
 public:
@@ -65,6 +66,10 @@ public:
     int GetCoinsShown() const { return m_iCoinsShown; }
     bool IsBonusShown() const { return m_bBonusShown; }
     bool IsBonusDone() const { return m_bBonusDone; }
+    bool IsKillsDone() const { return m_bKillsDone; }
+    bool IsComboDone() const { return m_bComboDone; }
+    bool IsCoinsDone() const { return m_bCoinsDone; }
+    bool IsTotalDone() const { return m_bTotalDone; }
     bool AllCounted() const { return m_bKillsDone && m_bComboDone && m_bCoinsDone && m_bTotalDone; }
     eng::Node* GetStarBoard() const { return m_pStarBoard; }
 
@@ -91,6 +96,8 @@ private:
     void DrawNumber(int value, const eng::Vec2& at, int tag, float scale);
     // The button row's actions are ignored while the post-battle panel is open.
     bool PanelOpen() const;
+    // The controller's button row, which the loss form's buttons act through (null: logged).
+    ccbGameoverBtnMenu* ButtonRow() const;
     void LogMissingOnce(const std::string& what);
 
     bool m_bWin = false;
@@ -110,4 +117,5 @@ private:
     CGameControler* m_pControler = nullptr;
     eng::RefPtr<eng::TimelinePlayer> m_pAnimationManager;
     bool m_bMissingLogged = false;
+    bool m_bHandedOver = false;  // ShowStar has been called
 };

@@ -175,9 +175,10 @@ void CGameControler::LoadDecoration(const std::string& path) {
 }
 
 void CGameControler::GameLoadingSecond() {
-    // The pause and game-over overlays and the refill offer are added here by their screens.
+    // The pause overlay and the refill offer are added here by their screens.
     AddControlMenu();
     AddSkillLayer();
+    AddResultScreens();
     AddWaveBanner();
     AddPortraits();
     if (m_iLevelKind == kKindEscort && !IsSpecial2Level(m_iLevel)) {

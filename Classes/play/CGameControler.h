@@ -46,7 +46,7 @@ public:
     static constexpr int kKeyPause = 102;       // the pause menu
     static constexpr int kKeyExitColumn = 103;  // the post-battle panel's exit column
     static constexpr int kKeyResultRow = 104;   // the result row after a win
-    static constexpr int kKeyLost = 105;        // after a loss: no keys
+    static constexpr int kKeyLost = 105;        // the loss form's buttons
     static constexpr int kKeyRevival = 106;     // the revival choice
     static constexpr int kKeyPostBattle = 109;  // the post-battle panel
     static constexpr int kKeySupply = 111;      // the supply panel

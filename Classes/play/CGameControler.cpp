@@ -266,6 +266,7 @@ void CGameControler::GameStart() {
     AddControlButtons();
     AddWeaponIcons();
     m_bStopped = false;
+    ShowScore();  // the HUD numbers stand from the start
     schedule([this](float dt) { Timer(dt); }, kTimerKey);
     scheduleUpdate();
     ShowControlMenu();

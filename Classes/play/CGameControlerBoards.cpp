@@ -100,6 +100,8 @@ void CGameControler::AddHealthHud() {
 }
 
 void CGameControler::ShowScore() {
+    // The knife's toggle takes the number away with the flame picture (they share a tag); the
+    // gun brings it back.
     if (eng::Node* ammo = getChildByTag(kAmmoNumberTag)) ammo->setVisible(GunInHand());
     if (GunInHand())
         common::ShowNumber(this, m_iSlotAmmo[1], kDigitWidth, kDigitHeight, kAmmoAt.x, kAmmoAt.y,

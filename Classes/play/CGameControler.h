@@ -453,6 +453,7 @@ public:
     eng::Node* m_pLimitBoard = nullptr;
     int m_iStoredRefills = 0;  // skill refills, from the record
     int m_iHeals = 0;          // automatic heals in the level
+    int m_iKeySetUp = 0;       // the key set-up installed last (0: none)
 
 private:
     CGameControler() = default;

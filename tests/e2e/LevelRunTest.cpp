@@ -85,7 +85,7 @@ TEST_F(LevelRun, LevelZeroFightsThroughItsFirstSection) {
     Json::Value end = controller("c10");
     EXPECT_GT(end["m_fHeroX"].asFloat(), 3100.f);
     EXPECT_EQ(controller("end")["m_iSectionIndex"].asInt(), 1);
-    EXPECT_EQ(end["m_iKillCount"].asInt(), 6);     // every monster the section places
+    EXPECT_EQ(end["m_iKillCount"].asInt(), 6);  // every monster the section places
     EXPECT_TRUE(end["monsterList"].empty());
     EXPECT_GT(end["m_iLevelMoney"].asInt(), 0);   // coin bags picked up
     EXPECT_GT(end["m_iSkillEnergy"].asInt(), 0);  // and crystals

@@ -316,7 +316,8 @@ void CGameControler::Timer(float dt) {
     for (bool& played : m_bSoundSlot) played = false;
     ShakeWindow();
     ShowScore();
-    // 3. The skill freeze and the skill check.
+    // 3. The skill freeze and the skill check; a dead hero's level runs no further.
+    if (m_bHeroDead) return;
     // 4. The camera's pan to the boss arena.
     if (m_bCameraToArena) {
         CameraToArena();

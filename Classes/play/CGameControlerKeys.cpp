@@ -182,6 +182,7 @@ BKeyPoint* NewFocusPoint(const FocusPoint& spec, CGameControler& controler) {
 }  // namespace
 
 void CGameControler::clearAllKey() {
+    m_iKeySetUp = 0;
     setThis(this);
     setShowChosenBox(false);
     removeAllKeyControl();

@@ -3,8 +3,11 @@
 // position, and the counters a level takes from the record.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "DamageFixture.h"
 #include "app/GameNumbers.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "overlays/ccbGameoverMenu.h"
 #include "support/SettingsFolder.h"
@@ -387,6 +390,40 @@ TEST_F(HealthTest, ReloadTakesTheRecordsCounters) {
     EXPECT_EQ(game->m_iSlotAmmo[1], 55);
     EXPECT_EQ(game->m_iGrenadeNum, 9);
     EXPECT_EQ(game->m_iStoredRefills, 1);
+}
+
+// Pictures of the hit, the heal and low health, to be looked at.
+class HealthShotTest : public HealthTest {
+protected:
+    void Shoot(const std::string& name) {
+        std::filesystem::path folder = std::filesystem::current_path() / "test-shots" / "health";
+        std::filesystem::create_directories(folder);
+        auto renderer = eng::Renderer::createOffscreen();
+        ASSERT_TRUE(renderer);
+        eng::Director::instance().drawScene(*renderer);
+        EXPECT_TRUE(renderer->savePNG((folder / (name + ".png")).string()));
+    }
+};
+
+TEST_F(HealthShotTest, AHitAHealAndLowHealth) {
+    CGameControler* game = Play(damagetest::kPlainLevel);
+    Frames(140);  // the HUD has slid in and shows the health
+    game->m_bHitEffectReady = true;
+    game->BeAttack(30);
+    Frames(4);
+    EXPECT_TRUE(game->m_bPortraitHit);
+    Shoot("hit");
+    game->m_iHealBoxes = 2;
+    game->m_iHealth = 0;
+    game->DeadCheck();
+    Frames(30);
+    EXPECT_EQ(game->m_iHealBoxes, 1);
+    Shoot("heal");
+    Frames(140);
+    game->m_iHealth = 20;
+    Frames(4);
+    EXPECT_TRUE(Shown(CGameControler::kPortraitTag + 3));
+    Shoot("low_health");
 }
 
 }  // namespace

@@ -283,21 +283,21 @@ TEST_F(HudShotTest, TheHudWithGunKnifeAndLowHealth) {
 }
 
 TEST_F(HudShotTest, EachHerosCutInMidPlay) {
-    void (ccbSkillLayer::*const appear[])() = {&ccbSkillLayer::Appear, &ccbSkillLayer::Appear2,
-                                               &ccbSkillLayer::Appear3};
     for (int hero = 0; hero < 3; ++hero) {
         SCOPED_TRACE("hero " + std::to_string(hero));
-        CGameControler* game = Play(0, hero);
-        ASSERT_NE(game->m_pSkillLayer, nullptr);
+        ccbSkillLayer* layer = Play(0, hero)->m_pSkillLayer;
+        ASSERT_NE(layer, nullptr);
         Seconds(2.f);
-        game->m_bStopped = true;
-        (game->m_pSkillLayer->*appear[hero])();
-        game->m_pSkillLayer->setVisible(true);
+        m_game->m_bStopped = true;
+        if (hero == 0) layer->Appear();
+        if (hero == 1) layer->Appear2();
+        if (hero == 2) layer->Appear3();
+        layer->setVisible(true);
         Seconds(0.8f);
-        EXPECT_TRUE(game->m_pSkillLayer->IsPlaying());
+        EXPECT_TRUE(layer->IsPlaying());
         Shoot("cutin_hero" + std::to_string(hero));
         Seconds(3.f);
-        EXPECT_FALSE(game->m_bStopped);
+        EXPECT_FALSE(m_game->m_bStopped);
         m_game->removeFromParent(true);
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -13,7 +14,9 @@
 #include "app/GameApp.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/View.h"
@@ -589,6 +592,51 @@ TEST_F(ResultScreensTest, TheLossFormsButtonsSitWhereState105Taps) {
         EXPECT_EQ(loading->GetPage(), 1);
         EXPECT_EQ(loading->GetDifficult(), 1);
         EXPECT_EQ(loading->IsShop(), c.shop);
+    }
+}
+
+// The won panel with its row and the lost panel as a player sees them, over the level's dimming;
+// QB_RESULT_SHOT_DIR keeps the pictures.
+TEST_F(ResultScreensTest, WonAndLostPanelsDraw) {
+    const char* shotDir = std::getenv("QB_RESULT_SHOT_DIR");
+    if (shotDir) std::filesystem::create_directories(shotDir);
+    auto renderer = eng::Renderer::createOffscreen();
+    ASSERT_NE(renderer, nullptr);
+    auto frames = [](int n) {
+        for (int i = 0; i < n; ++i) eng::Director::instance().mainLoop(eng::kFrameInterval);
+    };
+    auto shoot = [&](const std::string& name) {
+        eng::Director::instance().drawScene(*renderer);
+        for (const auto& [file, why] : eng::FileUtils::instance().unusableFiles()) {
+            EXPECT_EQ(file.find("tu5/"), std::string::npos) << file;
+            EXPECT_EQ(file.find("layout/"), std::string::npos) << file;
+        }
+        if (shotDir) renderer->savePNG(std::string(shotDir) + "/" + name + ".png");
+    };
+    for (bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        testsupport::RecordSnapshot record;
+        CGameControler* game = Start(0);
+        game->m_iKillCount = 27;
+        game->m_iBestCombo = 6;
+        game->m_iLevelMoney = 240;
+        game->m_iShownMoney = 240;
+        game->m_iStars = 2;
+        game->m_iTaskId[0] = 1;
+        game->m_bTaskDone[1] = true;
+        game->addChild(eng::LayerColor::create(eng::Color4B(20, 20, 20, 230)), 16, 10);
+        if (!won) {
+            Panel().Lose(0);
+            frames(140);
+            shoot("result-lost");
+            continue;
+        }
+        Panel().Win(0);
+        for (int frame = 0; frame < 70 * 12 && !Row().IsShown(); ++frame) frames(1);
+        ASSERT_TRUE(Row().IsShown());
+        EXPECT_EQ(Panel().GetCoinsShown(), 240 + 60);
+        frames(70);
+        shoot("result-won");
     }
 }
 

@@ -3,8 +3,13 @@
 // that keep a dead hero's level from being won.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "DamageFixture.h"
 #include "app/LevelRanges.h"
+#include "app/common.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Settings.h"
 #include "overlays/ccbGameoverMenu.h"
@@ -242,9 +247,19 @@ TEST_F(WinTest, TheSwitchTakesTheBloodAndHealPicturesWithTheOldMap) {
 TEST_F(WinTest, TheTutorialsWinStoresTheStageAndLeadsToTheMenus) {
     CGameControler* game = Play(kTutorialLevel);
     GameApp::s_FirstLogin = 0;
+    // The stage is stored after the rewards it guards.
+    std::vector<std::string> saved;
+    common::SetSaveObserver(
+        [&saved](const std::string& key, const std::string&) { saved.push_back(key); });
     game->Win(0.f);
+    common::SetSaveObserver(nullptr);
     EXPECT_EQ(GameApp::s_FirstLogin, 2);
     EXPECT_EQ(eng::Settings::instance().getString("f"), "2");
+    auto at = [&saved](const char* key) {
+        return std::find(saved.begin(), saved.end(), key) - saved.begin();
+    };
+    ASSERT_LT(at("c"), std::ptrdiff_t(saved.size()));  // the grenades, with the status
+    EXPECT_LT(at("c"), at("f"));
 }
 
 }  // namespace

@@ -101,9 +101,11 @@ public:
 
     CGameControler* game() const { return m_level.game(); }
 
-    // One frame of the fight, with the crowd topped up first.
+    // One frame of the fight, with the crowd topped up first and the hero kept alive (a death
+    // would open the revival choice, and the frame loop stands still while it is open).
     void step() {
         topUp();
+        m_level.game()->m_iHealth = CGameControler::kFullHealth;
         eng::Director::instance().mainLoop(eng::kFrameInterval);
     }
 

@@ -182,6 +182,7 @@ BKeyPoint* NewFocusPoint(const FocusPoint& spec, CGameControler& controler) {
 }  // namespace
 
 void CGameControler::clearAllKey() {
+    m_iKeySetUp = 0;
     setThis(this);
     setShowChosenBox(false);
     removeAllKeyControl();
@@ -191,6 +192,7 @@ void CGameControler::clearAllKey() {
 void CGameControler::initKey(int state) {
     clearAllKey();
     BKeyManage::removeAllBlocker();
+    m_iKeySetUp = state;
     const KeySetUp* setUp = FindSetUp(state, m_iLevelKind == kKindTutorial);
     if (!setUp) {
         eng::log("level keys: no key set-up for state %d, the keys stay cleared", state);

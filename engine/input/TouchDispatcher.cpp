@@ -105,8 +105,10 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches) 
             }
         } else if (auto it = m_claims.find(touch->getID()); it != m_claims.end()) {
             claimed = true;
+            // The claim may go while its handler runs (a menu removed by its own item).
+            void* const owner = it->second;
             for (const Entry& e : handlers) {
-                if (e.key != it->second || !registered(e.key)) continue;
+                if (e.key != owner || !registered(e.key)) continue;
                 if (phase == Phase::Moved) e.targeted->onTouchMoved(touch);
                 if (phase == Phase::Ended) e.targeted->onTouchEnded(touch);
                 if (phase == Phase::Cancelled) e.targeted->onTouchCancelled(touch);

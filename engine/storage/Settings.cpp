@@ -294,6 +294,7 @@ void Settings::setString(const std::string& key, const std::string& value) {
 }
 
 bool Settings::flush() {
+    ++m_flushCount;
     ensureLoaded();
     if (m_otherCopyHoldsFolder) return false;
     if (m_damagedInPlace && !quarantine()) {

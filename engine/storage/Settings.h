@@ -33,6 +33,8 @@ public:
     // Writes every value to the file; false (and a log line) if the file could not be replaced,
     // and false while another copy of the game holds the folder.
     bool flush();
+    // How many flushes were asked for since the program started (for measuring saves).
+    size_t flushCount() const { return m_flushCount; }
 
     // True once this copy has found the folder held by another copy of the game (it then saves
     // nothing there).
@@ -64,6 +66,7 @@ private:
     bool m_otherCopyHoldsFolder = false;
     // The open, locked folder while this copy holds it, else -1.
     int m_lockFd = -1;
+    size_t m_flushCount = 0;
     std::map<std::string, std::string> m_values;
     // Entries of the damaged file that parse one by one, until recoverDamagedEntries().
     std::map<std::string, std::string> m_readableDamaged;

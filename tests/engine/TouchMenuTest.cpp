@@ -136,3 +136,25 @@ TEST_F(TouchMenuTest, CallbackThatRemovesItsMenuIsSafe) {
 }
 
 }  // namespace
+
+TEST_F(TouchMenuTest, AnItemMayRemoveItsOwnMenu) {
+    // A second menu registered after the first one is still walked after the first is gone.
+    std::vector<std::string> log;
+    auto* menu = eng::Menu::create({button(200, 100, &log, "close")});
+    eng::RefPtr<eng::Menu> kept(menu);  // looked at after it is gone from the scene
+    menu->setPosition(0, 0);
+    auto* item = dynamic_cast<eng::MenuItem*>(menu->getChildren().front());
+    item->setCallback([menu, &log](eng::Ref*) {
+        log.push_back("close");
+        menu->removeFromParent(true);
+    });
+    scene->addChild(menu);
+    auto* other = eng::Menu::create({button(600, 100, &log, "other")});
+    other->setPosition(0, 0);
+    scene->addChild(other);
+    tap(200, 100);
+    EXPECT_EQ(log, (std::vector<std::string>{"close"}));
+    EXPECT_EQ(menu->getParent(), nullptr);
+    tap(600, 100);
+    EXPECT_EQ(log, (std::vector<std::string>{"close", "other"}));
+}

@@ -265,6 +265,7 @@ void CGameControler::GameStart() {
     AddHealthHud();
     AddControlButtons();
     AddWeaponIcons();
+    SkillFullCheck();  // a gauge full from the record is ready from the first frame
     m_bStopped = false;
     schedule([this](float dt) { Timer(dt); }, kTimerKey);
     scheduleUpdate();
@@ -316,6 +317,7 @@ void CGameControler::Timer(float dt) {
     ShakeWindow();
     ShowScore();
     // 3. The skill freeze and the skill check.
+    if (m_bSkillRunning || SkillCheck()) return;
     // 4. The camera's pan to the boss arena.
     if (m_bCameraToArena) {
         CameraToArena();
@@ -341,6 +343,7 @@ void CGameControler::Timer(float dt) {
     } else if (!m_bHeroDead) {
         CountPlayTime();
         EffectTime();
+        SkillTimer();
         if (IsLimitKind(m_iLevelKind)) LimitUpdata();
         ButtonPressCheck();
     }

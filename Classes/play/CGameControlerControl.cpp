@@ -94,7 +94,7 @@ void CGameControler::AddSkillGauge(eng::Node* button) {
     // level starts with from the first frame.
     auto* gauge = eng::ProgressTimer::create(common::SpriteOrBlank("tu4/skill1.png"));
     gauge->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    gauge->setPosition(35.f, 33.f);
+    gauge->setPosition(kSkillGaugeAt);
     gauge->setMidpoint(eng::Vec2(0.5f, 0.f));
     gauge->setBarChangeRate(eng::Vec2(0.f, 1.f));
     gauge->setPercentage(float(m_iSkillEnergy));

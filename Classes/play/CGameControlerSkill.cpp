@@ -241,10 +241,11 @@ void CGameControler::SkillEnd() {
         auto* gauge = eng::ProgressTimer::create(common::SpriteOrBlank(kGaugePicture));
         gauge->setMidpoint(eng::Vec2(0.5f, 0.f));
         gauge->setBarChangeRate(eng::Vec2(0.f, 1.f));
-        gauge->setAnchorPoint(eng::Vec2(0.f, 0.f));
-        gauge->setPosition(0.f, 0.f);
+        // Where and as the first gauge was, so that it sits in its ring and the full gauge and
+        // the crystals still pulse it.
+        gauge->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        gauge->setPosition(kSkillGaugeAt);
         gauge->setPercentage(float(m_iSkillEnergy));
-        // Tagged as the first gauge was, so that the full gauge and the crystals still pulse it.
         button->addChild(gauge, 0, kSkillGaugeTag);
         m_pSkillBar = gauge;
     }

@@ -24,6 +24,7 @@ constexpr int kButtonGauge = 8;  // carries the skill gauge; touching it does no
 constexpr int kButtonTag = 20;
 constexpr int kButtonPressedTag = 40;
 constexpr int kSkillGaugeTag = 888;
+inline const eng::Vec2 kSkillGaugeAt(35.f, 33.f);  // the gauge's centre on button 8
 
 struct ControlButtonLook {
     const char* picture;

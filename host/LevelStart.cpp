@@ -75,6 +75,11 @@ void fillController(Json::Value& c) {
     c["m_iSlotAmmo"] = g->m_iSlotAmmo[1];
     c["m_iGrenadeNum"] = g->m_iGrenadeNum;
     c["m_iSkillEnergy"] = g->m_iSkillEnergy;
+    c["m_bSkillReleased"] = g->m_bSkillReleased;
+    c["m_bSkillRunning"] = g->m_bSkillRunning;
+    c["m_iStoredRefills"] = g->m_iStoredRefills;
+    c["m_iFrozenFrames"] = g->m_iFrozenFrames;
+    c["skillReady"] = g->getChildByTag(CGameControler::kSkillReadyTag) != nullptr;
     c["m_iWave"] = g->m_iWave;
     c["monsters"] = int(g->m_vecMonster.size());
     c["attacks"] = int(g->m_vecAttack.size());

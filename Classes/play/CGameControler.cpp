@@ -261,6 +261,7 @@ void CGameControler::GameStart() {
     AddHealthHud();
     AddControlButtons();
     AddWeaponIcons();
+    SkillFullCheck();  // a gauge full from the record is ready from the first frame
     m_bStopped = false;
     ShowScore();  // the HUD numbers stand from the start
     schedule([this](float dt) { Timer(dt); }, kTimerKey);
@@ -314,6 +315,7 @@ void CGameControler::Timer(float dt) {
     ShowScore();
     // 3. The skill freeze and the skill check; a dead hero's level runs no further.
     if (m_bHeroDead) return;
+    if (m_bSkillRunning || SkillCheck()) return;
     // 4. The camera's pan to the boss arena.
     if (m_bCameraToArena) {
         CameraToArena();
@@ -339,6 +341,7 @@ void CGameControler::Timer(float dt) {
     } else if (!m_bHeroDead) {
         CountPlayTime();
         EffectTime();
+        SkillTimer();
         if (IsLimitKind(m_iLevelKind)) LimitUpdata();
         ButtonPressCheck();
     }

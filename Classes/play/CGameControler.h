@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -462,6 +463,43 @@ public:
     float m_fViewBase = 0.f;     // descents: the map height at the screen's bottom edge
     bool m_bViewPlaced = false;  // descents: m_fViewBase follows the hero from his start
 
+    // Hero skills: the energy gauge and its pulses, the release with the flying gauge, the
+    // cut-in, the hero type's skill on one-shot stages while the world stands still, and the
+    // common end with the refill.
+    static constexpr int kSkillReadyTag = 39;
+    // The frame's pulses and gauge; starts a released skill once its cut-in is over (true: the
+    // skill owns the frame).
+    int SkillCheck();
+    // At 100 energy or more: the energy-full state (the ready animation, button 5 shown).
+    void SkillFullCheck();
+    void onTouchSkillRelease();
+    void onTouchBombOrSkill();
+    void SkillStart();
+    void SkillThunderSecond(float dt);
+    void SkillThunderThird(float dt);
+    void SkillThunderOver(float dt);
+    void SkillPlantSecond(float dt);
+    void SkillPlantCallback(eng::Node* vine);
+    void SkillPlantThird(float dt);
+    void SkillBotSecond(float dt);
+    void ShillBotOver(float dt);
+    // The skills need nothing per frame: their stages run on one-shot callbacks.
+    void SkillTimer() {}
+    // A live monster with an armature in the skills' reach (a hidden ambusher is out of it).
+    bool IsSkillTarget(MonsterInfomation* m);
+    bool m_bSkillReleased = false;  // released and not ended yet
+    bool m_bSkillRunning = false;   // the skill's stages own the level
+    int m_iSkillPulse = 0;
+    int m_iBombPulse = 0;
+    eng::ProgressTimer* m_pSkillBar = nullptr;  // null from the release to the end
+    eng::Sprite* m_pSkillRope = nullptr;
+    eng::Sprite* m_pSkillFlyer = nullptr;
+    eng::Sprite* m_pSkillEffect = nullptr;
+    eng::Sprite* m_pSkillPose = nullptr;
+    eng::Sprite* m_pSkillGround = nullptr;
+    // The thunder's lightnings, from its second stage to its end (owned by their parents).
+    std::unique_ptr<std::vector<eng::Node*>> m_pLightnings;
+
 private:
     CGameControler() = default;
     void Build(eng::Scene* scene, int level, int difficult);
@@ -500,6 +538,20 @@ private:
     void AddSkillGauge(eng::Node* button);
     // Deletes every monster, projectile, attack, casing and item record with its pictures.
     void ClearPlayLists();
+
+    // Skills (private).
+    bool SkillReleaseRefused() const;
+    void PulseSkillButtons();
+    void PlaySkillFlash(int zOrder);
+    void StartThunder();
+    void StartPlant();
+    void StartBot();
+    void ThunderStrikes(MonsterInfomation* m);
+    void PlantSeizes(MonsterInfomation* m);
+    eng::Sprite* AddSkillPicture(const char* first, const eng::Vec2& anchor, int zOrder);
+    void SkillTargetsTakeDamage(int how);
+    void SkillRopeReset();
+    void SkillEnd();
 
     // Weapons (private).
     // What the attack check makes of one attack in a frame.

@@ -22,9 +22,6 @@
 namespace {
 
 constexpr int kButtonZ = 10;
-constexpr int kButtonTag = 20;
-constexpr int kButtonPressedTag = 40;
-constexpr int kGaugeTag = 888;
 // The weapon-change drag starts left of the grenade button, near the icon of the slot in hand.
 const eng::Vec2 kDragCentre(710.f, 50.f);
 constexpr float kDragRadius = 119.f;
@@ -93,17 +90,20 @@ void CGameControler::AddControlButtons() {
 }
 
 void CGameControler::AddSkillGauge(eng::Node* button) {
-    // The gauge and rope are filled and run by the skill rules.
+    // The gauge and rope are filled and run by the skill rules; the gauge shows the energy the
+    // level starts with from the first frame.
     auto* gauge = eng::ProgressTimer::create(common::SpriteOrBlank("tu4/skill1.png"));
     gauge->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    gauge->setPosition(35.f, 33.f);
+    gauge->setPosition(kSkillGaugeAt);
     gauge->setMidpoint(eng::Vec2(0.5f, 0.f));
     gauge->setBarChangeRate(eng::Vec2(0.f, 1.f));
-    gauge->setPercentage(0.f);
-    button->addChild(gauge, 0, kGaugeTag);
+    gauge->setPercentage(float(m_iSkillEnergy));
+    button->addChild(gauge, 0, kSkillGaugeTag);
+    m_pSkillBar = gauge;
     eng::Sprite* rope = common::SpriteOrBlank("Animation/skill/rope1/1.png");
     rope->setPosition(77.f, -2.f);
     button->addChild(rope, 1);
+    m_pSkillRope = rope;
     eng::Sprite* prompt = common::SpriteOrBlank("KeyPrompt/shouleiOnly.png");
     prompt->setAnchorPoint(eng::Vec2(0.5f, 1.f));
     prompt->setPosition(button->getContentSize().width / 2 + 50.f, 60.f);
@@ -136,7 +136,7 @@ void CGameControler::onTouchesCancelled(const std::vector<eng::Touch*>& touches)
 }
 
 bool CGameControler::TouchesIgnored() const {
-    return m_bStopped || m_bWon || m_bHeroDead || m_bExitAsked || m_bChoiceOpen;
+    return m_bStopped || m_bSkillRunning || m_bWon || m_bHeroDead || m_bExitAsked || m_bChoiceOpen;
 }
 
 void CGameControler::ccTouchesBegan(const std::vector<eng::Touch*>& touches) {
@@ -217,11 +217,17 @@ void CGameControler::PressButton(int button) {
         case kButtonChange:
             onTouchChangeFigher();
             break;
+        case kButtonSkill:
+            onTouchSkillRelease();
+            break;
+        case kButtonBombOrSkill:
+            onTouchBombOrSkill();
+            break;
         case kButtonPause:
             PauseGame(0);
             break;
         default:
-            // The skill buttons belong to the skill rules; the gauge takes no touch.
+            // The gauge takes no touch.
             break;
     }
 }
@@ -332,7 +338,9 @@ void CGameControler::onTouchFighter(int /*unused*/) {
 }
 
 void CGameControler::PauseGame(int /*unused*/) {
-    if (!m_bNpcTalkStarted || m_bBossBoxPhase || m_bStopped || m_bExitAsked || m_bChoiceOpen)
+    // A running skill's stages are the controller's callbacks: pausing would freeze them.
+    if (!m_bNpcTalkStarted || m_bBossBoxPhase || m_bStopped || m_bSkillRunning || m_bExitAsked ||
+        m_bChoiceOpen)
         return;
     // Early in the tutorial the pause button does not pause, so that Back asks to leave.
     if (m_iLevelKind == kKindTutorial && m_iGuideNext <= kGuidePauseStep) {
@@ -351,7 +359,8 @@ void CGameControler::PauseGame(int /*unused*/) {
 }
 
 void CGameControler::keyBackClicked() {
-    if (m_bStopped || m_bWon || m_bHeroDead || m_bExitAsked || m_bChoiceOpen || m_bLimitIntro)
+    if (m_bStopped || m_bSkillRunning || m_bWon || m_bHeroDead || m_bExitAsked || m_bChoiceOpen ||
+        m_bLimitIntro)
         return;
     if (m_iLevelKind == kKindTutorial) OnExitGame(nullptr);
 }

@@ -470,6 +470,7 @@ void CGameControler::CallBackRemoveSelfP(eng::Node* node, eng::Node* particle) {
         }
         // The gauge holds 100 at most.
         m_iSkillEnergy = std::min(m_iSkillEnergy + gain, kFullEnergy);
+        SkillFullCheck();
     }
     particle->removeFromParent(true);
     if (eng::Node* button = getChildByTag(kSkillButtonTag)) {

@@ -21,6 +21,8 @@ public:
     void RunAction(int n, int frames);
     // Forgets the current animation so that the next RunAction restarts it.
     void ResetAction() { m_iAction = 0; }
+    // Makes n the current animation for a pose played on the armature directly.
+    void SetAction(int n) { m_iAction = n; }
     // Turns the aiming bones to `degrees` and puts the muzzle flash on the muzzle of `gun`.
     void HeroAim(float degrees, float facing, int gun, bool inAir);
     void PauseHero();

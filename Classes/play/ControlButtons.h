@@ -19,6 +19,12 @@ constexpr int kButtonSkill = 5;
 constexpr int kButtonBombOrSkill = 6;
 constexpr int kButtonPause = 7;
 constexpr int kButtonGauge = 8;  // carries the skill gauge; touching it does nothing
+// A placed button's normal picture is the controller's child with tag 20 + index, its pressed
+// picture 40 + index; button 8's picture carries the gauge with tag 888.
+constexpr int kButtonTag = 20;
+constexpr int kButtonPressedTag = 40;
+constexpr int kSkillGaugeTag = 888;
+inline const eng::Vec2 kSkillGaugeAt(35.f, 33.f);  // the gauge's centre on button 8
 
 struct ControlButtonLook {
     const char* picture;

@@ -316,7 +316,7 @@ void CGameControler::onTouchJump() {
 void CGameControler::onTouchFighter(int /*unused*/) {
     // With none left the supply panel opens, with the supply rules.
     if (GameApp::s_GrenadeNum <= 0) return;
-    if (m_iStunFrames > 0 || m_iGrenadeThrow > 0) return;
+    if (m_iStunFrames > 0 || m_iGrenadeThrow > 0 || GrenadeOut()) return;
     --GameApp::s_GrenadeNum;
     AchieveAdd::Add(kThrowAchievement, 0, 0);
     m_bAttackHeld = false;
@@ -326,8 +326,9 @@ void CGameControler::onTouchFighter(int /*unused*/) {
         m_iGrenadeThrow = kThrowFrames;
         GetHero()->ResetAction();
         GetHero()->RunAction(m_iWeaponSlot == 0 ? m_iKnifeAnim[6] : kGunThrowAnim, 0);
+    } else {
+        GrenadeCreate();  // in the air it leaves the hand at once
     }
-    // The grenade itself, thrown from the hand or at once in the air, is the grenade rules'.
 }
 
 void CGameControler::PauseGame(int /*unused*/) {

@@ -12,8 +12,10 @@ using e2e::TempFolder;
 
 class LevelRun : public ::testing::Test {
 protected:
-    // Runs a kept script on a level; the states are read back by name.
-    void run(const std::string& script, int level, int hero, int seed = 20240501) {
+    // Runs a kept script on a level; the states are read back by name. A strict run fails on
+    // any file the level opens that the pack does not hold.
+    void run(const std::string& script, int level, int hero, int seed = 20240501,
+             bool strict = false) {
         std::vector<std::string> args = {"--headless",
                                          "--seed",
                                          std::to_string(seed),
@@ -29,6 +31,7 @@ protected:
                                          folder / "save",
                                          "--assets",
                                          QB_ASSETS_DIR};
+        if (strict) args.push_back("--strict-assets");
         e2e::Result r = e2e::run(args, folder);
         ASSERT_EQ(r.status, 0) << r.err;
     }
@@ -120,7 +123,7 @@ TEST_F(LevelRun, OkThrowsAGrenadeStandingAndInTheAir) {
     e2e::writeFile(folder / "save/UserDefault.xml",
                    "<?xml version=\"1.0\"?>\n<settings>\n<entry key=\"f\" value=\"4\"/>\n"
                    "<entry key=\"c\" value=\"10\"/>\n</settings>\n");
-    run("level0_grenade.txt", 0, 0);
+    run("level0_grenade.txt", 0, 0, 20240501, true);  // its pictures and sound in the pack
     auto grenade = [this](const std::string& state) { return controller(state)["grenade"]; };
     auto carried = [this](const std::string& state) {
         return e2e::readJson(std::string(folder / "out") + "/" + state +

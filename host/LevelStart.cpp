@@ -58,6 +58,12 @@ void fillController(Json::Value& c) {
     c["m_fSafeX"] = g->m_fSafeX;
     c["m_fSafeY"] = g->m_fSafeY;
     c["m_iGrenadeThrow"] = g->m_iGrenadeThrow;
+    Json::Value grenade;
+    grenade["present"] = g->m_pGrenade != nullptr;
+    grenade["x"] = g->m_Grenade.x;
+    grenade["y"] = g->m_Grenade.y;
+    grenade["exploding"] = g->m_bGrenadeExploding;
+    c["grenade"] = grenade;
     c["m_iTimeFrames"] = g->m_iTimeFrames;
     c["m_iTimeBlocks"] = g->m_iTimeBlocks;
     c["m_bStopped"] = g->m_bStopped;

@@ -351,6 +351,7 @@ void CGameControler::Timer(float dt) {
     m_bTouchObject = false;
     m_bOnPlatform = false;
     // 11. The trapped-hero countdown. 12. Grenades and map objects, then the casings.
+    GrenadeRun();
     ShellRun();
     // 13. The safe position is remembered by the landing step.
     // 14. Attacks, items, monsters, combos; then the throw countdown and the walk keys.
@@ -454,7 +455,7 @@ void CGameControler::CountPlayTime() {
 
 void CGameControler::ThrowOrWalk() {
     if (m_iGrenadeThrow > 0) {
-        --m_iGrenadeThrow;  // the grenade leaves the hand with the grenade rules
+        if (--m_iGrenadeThrow == GrenadeLeavesHandAt()) GrenadeCreate();
         return;
     }
     bool knifeSwing = m_iJumpCount == 0 && m_iWeaponSlot == 0 && m_iFireCooldown > 0;
@@ -501,8 +502,9 @@ bool CGameControler::SwitchMapStart() {
 
 void CGameControler::SwitchMap() {
     ClearPlayLists();
-    // The grenade, the blood marks and the effect pictures of the old map end here with their
-    // rules.
+    // A grenade still in the air would go with the old map: it ends here (already spent).
+    GrenadeOver();
+    // The blood marks and the effect pictures of the old map end here with their rules.
     constexpr int kStandPose = 0;
     GetHero()->RunAction(m_iKnifeAnim[kStandPose], 0);
     GetHero()->RemoveHero();

@@ -330,6 +330,30 @@ public:
     int m_iSkillEnergy = 0;
     int m_iBossBarPercent = 100;  // what the boss bar shows of the boss's health
 
+    // The thrown grenade: one at a time, from GrenadeCreate until it falls off the map or its
+    // explosion has played.
+    struct GrenadeFlight {
+        float x = 0.f;
+        float y = 0.f;
+        float vx = 0.f;
+        float vy = 0.f;
+        float rotation = 0.f;  // degrees
+        int dir = 1;           // the facing it was thrown with
+    };
+    void GrenadeCreate();
+    void GrenadeRun();
+    void GrenadeBomb();   // on a wall or solid object
+    void GrenadeBomb1();  // on a monster
+    void GrenadeOver();   // the grenade is gone: picture removed, a new throw allowed
+    // A thrown grenade is still flying or exploding.
+    bool GrenadeOut() const { return m_pGrenade || m_bGrenadeExploding; }
+    // A blast at (x, y): it hurts the monsters within reach in this frame's attack check and,
+    // being on the attack list as kind kBlast until then, the map objects of the object pass.
+    void AddBlast(float x, float y, float width, int damage);
+    eng::Sprite* m_pGrenade = nullptr;
+    GrenadeFlight m_Grenade;
+    bool m_bGrenadeExploding = false;
+
     // Health and the level's tasks.
     int m_iHealth = 100;
     int m_iDamageTaken = 0;  // all damage the hero took in the level
@@ -592,7 +616,11 @@ private:
     MonsterInfomation* RocketTarget();
     bool HeroDying() const;
     bool StillBreakable(const MapObject& object) const;
-    float m_fAutoReach = 100.f;  // the automatic targeting's knife reach
+    // Grenade (private).
+    bool GrenadeMeetsMonster() const;
+    bool GrenadeInWall() const;
+    int GrenadeLeavesHandAt() const;  // the throw countdown at which a standing throw lets go
+    float m_fAutoReach = 100.f;       // the automatic targeting's knife reach
 
     // Monsters (private).
     void SetUpEscort();

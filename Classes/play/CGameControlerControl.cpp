@@ -322,7 +322,7 @@ void CGameControler::onTouchJump() {
 void CGameControler::onTouchFighter(int /*unused*/) {
     // With none left the supply panel opens, with the supply rules.
     if (m_iGrenadeNum <= 0) return;
-    if (m_iStunFrames > 0 || m_iGrenadeThrow > 0) return;
+    if (m_iStunFrames > 0 || m_iGrenadeThrow > 0 || GrenadeOut()) return;
     --m_iGrenadeNum;
     GameApp::s_GrenadeNum = std::max(GameApp::s_GrenadeNum - 1, 0);
     AchieveAdd::Add(kThrowAchievement, 0, 0);
@@ -333,8 +333,9 @@ void CGameControler::onTouchFighter(int /*unused*/) {
         m_iGrenadeThrow = kThrowFrames;
         GetHero()->ResetAction();
         GetHero()->RunAction(m_iWeaponSlot == 0 ? m_iKnifeAnim[6] : kGunThrowAnim, 0);
+    } else {
+        GrenadeCreate();  // in the air it leaves the hand at once
     }
-    // The grenade itself, thrown from the hand or at once in the air, is the grenade rules'.
 }
 
 void CGameControler::PauseGame(int /*unused*/) {

@@ -12,8 +12,10 @@ using e2e::TempFolder;
 
 class LevelRun : public ::testing::Test {
 protected:
-    // Runs a kept script on a level; the states are read back by name.
-    void run(const std::string& script, int level, int hero, int seed = 20240501) {
+    // Runs a kept script on a level; the states are read back by name. A strict run fails on
+    // any file the level opens that the pack does not hold.
+    void run(const std::string& script, int level, int hero, int seed = 20240501,
+             bool strict = false) {
         std::vector<std::string> args = {"--headless",
                                          "--seed",
                                          std::to_string(seed),
@@ -29,6 +31,7 @@ protected:
                                          folder / "save",
                                          "--assets",
                                          QB_ASSETS_DIR};
+        if (strict) args.push_back("--strict-assets");
         e2e::Result r = e2e::run(args, folder);
         ASSERT_EQ(r.status, 0) << r.err;
     }
@@ -114,6 +117,47 @@ TEST_F(LevelRun, TheSameSeedFightsTheSameFight) {
     run("level0_fight.txt", 0, 0, 4);
     EXPECT_EQ(e2e::readFile(out + "/end.json"), firstEnd);
     EXPECT_EQ(e2e::readFile(out + "/burst.png"), firstShot);
+}
+
+TEST_F(LevelRun, OkThrowsAGrenadeStandingAndInTheAir) {
+    // A returning player carrying ten grenades.
+    std::filesystem::create_directories(folder / "save");
+    e2e::writeFile(folder / "save/UserDefault.xml",
+                   "<?xml version=\"1.0\"?>\n<settings>\n<entry key=\"f\" value=\"4\"/>\n"
+                   "<entry key=\"c\" value=\"10\"/>\n</settings>\n");
+    run("level0_grenade.txt", 0, 0, 20240501, true);  // its pictures and sound in the pack
+    auto grenade = [this](const std::string& state) { return controller(state)["grenade"]; };
+    auto carried = [this](const std::string& state) {
+        return e2e::readJson(std::string(folder / "out") + "/" + state +
+                             ".json")["record"]["s_GrenadeNum"]
+            .asInt();
+    };
+    EXPECT_EQ(carried("start"), 10);
+    // Standing: spent at once, in the hand for 9 frames, then flying, then exploding.
+    EXPECT_EQ(carried("windup"), 9);
+    EXPECT_FALSE(grenade("windup")["present"].asBool());
+    EXPECT_TRUE(grenade("thrown")["present"].asBool());
+    Json::Value flying = grenade("flying");
+    EXPECT_TRUE(flying["present"].asBool());
+    EXPECT_FALSE(flying["exploding"].asBool());
+    EXPECT_GT(flying["x"].asFloat(), grenade("thrown")["x"].asFloat());
+    EXPECT_TRUE(grenade("exploding")["exploding"].asBool());
+    // The presses while it flew and while it exploded spent nothing.
+    EXPECT_EQ(carried("refused"), 9);
+    EXPECT_EQ(controller("refused")["m_iGrenadeThrow"].asInt(), 0);
+    EXPECT_FALSE(grenade("over")["present"].asBool());
+    EXPECT_FALSE(grenade("over")["exploding"].asBool());
+    // In the air it leaves the hand with the press.
+    EXPECT_GT(controller("airthrown")["m_iJumpCount"].asInt(), 0);
+    EXPECT_TRUE(grenade("airthrown")["present"].asBool());
+    EXPECT_EQ(carried("airthrown"), 8);
+    EXPECT_FALSE(grenade("airflying")["exploding"].asBool());
+    EXPECT_TRUE(grenade("airexploding")["exploding"].asBool());
+    EXPECT_FALSE(grenade("airover")["present"].asBool());
+    for (const char* shot : {"flying", "exploding", "airflying", "airexploding"})
+        EXPECT_GT(std::filesystem::file_size(std::string(folder / "out") + "/" + shot + ".png"),
+                  10000u)
+            << shot;
 }
 
 TEST_F(LevelRun, TutorialWalksJumpsAndLands) {

@@ -38,4 +38,34 @@ TEST_F(SectionSwitchTest, TheNewHeroCarriesBothWeapons) {
     EXPECT_EQ(hero->getBone("dao")->getDisplayIndex(), GameApp::WeaponIndex(6) - 20);
 }
 
+// A grenade thrown just before the walk-out is still out when the section changes: it goes with
+// the old map, and the next throw is taken.
+TEST_F(SectionSwitchTest, AGrenadeStillOutEndsWithTheOldSection) {
+    for (bool exploding : {false, true}) {
+        SCOPED_TRACE(exploding ? "exploding" : "flying");
+        CGameControler* game = Start(kThreeSectionLevel);
+        game->GameLoadingSecond();
+        game->GameStart();
+        GameApp::s_GrenadeNum = 3;
+        game->m_fHeroY = 300.f;
+        game->m_fFallSpeed = 2.f;
+        game->m_iJumpCount = 1;
+        game->onTouchFighter(0);
+        ASSERT_NE(game->m_pGrenade, nullptr);
+        if (exploding) game->GrenadeBomb();
+        ASSERT_TRUE(game->SwitchMapStart());
+        Frames(kSwitchFrames);
+        ASSERT_EQ(game->m_iSectionIndex, 1);
+        EXPECT_EQ(game->m_pGrenade, nullptr);
+        EXPECT_FALSE(game->m_bGrenadeExploding);
+        EXPECT_EQ(GameApp::s_GrenadeNum, 2);  // spent with the throw, not given back
+        Frames(kSwitchFrames);                // the switch ends and play goes on
+        game->m_fFallSpeed = 2.f;
+        game->m_iJumpCount = 1;
+        game->onTouchFighter(0);
+        EXPECT_EQ(GameApp::s_GrenadeNum, 1);
+        EXPECT_NE(game->m_pGrenade, nullptr);
+    }
+}
+
 }  // namespace

@@ -52,6 +52,7 @@ protected:
     CGameControler* Begin(int heroType = 0, const std::string& map = weapontest::FlatMap()) {
         CGameControler* game = Start(kKnife, kGun, heroType, map);
         GameApp::s_GrenadeNum = 5;
+        game->m_iGrenadeNum = 5;  // the level's count, which a throw spends with the record's
         return game;
     }
     // The hero in the air (first jump, rising by `rise`) at `y`.

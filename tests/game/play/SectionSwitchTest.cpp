@@ -47,6 +47,7 @@ TEST_F(SectionSwitchTest, AGrenadeStillOutEndsWithTheOldSection) {
         game->GameLoadingSecond();
         game->GameStart();
         GameApp::s_GrenadeNum = 3;
+        game->m_iGrenadeNum = 3;
         game->m_fHeroY = 300.f;
         game->m_fFallSpeed = 2.f;
         game->m_iJumpCount = 1;

@@ -4,6 +4,9 @@
 #include "app/LevelRanges.h"
 #include "engine/scene/Layer.h"
 #include "host/StateProviders.h"
+#include "overlays/ccbControlMenu.h"
+#include "overlays/ccbGameoverBtnMenu.h"
+#include "overlays/ccbGameoverMenu.h"
 #include "play/CGameControler.h"
 #include "screens/MainMenu.h"
 
@@ -13,6 +16,29 @@ namespace {
 
 // The comic starts the tutorial with no menu difficulty.
 constexpr int kTutorialDifficulty = -1;
+
+// The result panel's count-up and the button row's choice.
+Json::Value ResultState(const CGameControler& g) {
+    Json::Value r;
+    if (const ccbGameoverMenu* panel = g.m_pGameoverMenu) {
+        r["won"] = panel->IsWon();
+        r["ticks"] = panel->GetTicks();
+        r["killsShown"] = panel->GetKillsShown();
+        r["comboShown"] = panel->GetComboShown();
+        r["coinsShown"] = panel->GetCoinsShown();
+        r["killsDone"] = panel->IsKillsDone();
+        r["comboDone"] = panel->IsComboDone();
+        r["coinsDone"] = panel->IsCoinsDone();
+        r["totalDone"] = panel->IsTotalDone();
+        r["bonusShown"] = panel->IsBonusShown();
+        r["bonusDone"] = panel->IsBonusDone();
+    }
+    if (const ccbGameoverBtnMenu* row = g.m_pGameoverBtnMenu) {
+        r["rowShown"] = row->IsShown();
+        r["chosen"] = row->IsChosen();
+    }
+    return r;
+}
 
 void fillController(Json::Value& c) {
     CGameControler* g = CGameControler::GetGameControler();
@@ -66,12 +92,18 @@ void fillController(Json::Value& c) {
     }
     c["monsterList"] = monsters;
     c["m_iFireCooldown"] = g->m_iFireCooldown;
+    // The HUD's health bar: the value it shows and which of its bars is up (null without a HUD).
+    if (const ccbControlMenu* hud = g->m_pControlMenu) {
+        c["hudHealth"] = hud->GetShownHealth();
+        c["hudBar"] = hud->ShownBarName();
+    }
     c["mapX"] = g->GetFront()->getPositionX();
     c["mapY"] = g->GetFront()->getPositionY();
     c["backX"] = g->GetBack()->getPositionX();
     Json::Value keys(Json::arrayValue);
     for (int k : g->m_iKeyState) keys.append(k);
     c["m_iKeyState"] = keys;
+    c["result"] = ResultState(*g);
 }
 
 }  // namespace

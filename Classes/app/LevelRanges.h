@@ -93,3 +93,7 @@ constexpr bool IsBossLevel(int level) {
 constexpr bool IsEscortLevel(int level) {
     return LevelKind(level) == kKindEscort;
 }
+// Survival and distance levels count a limit down on a board, and their HUD has its own form.
+constexpr bool IsLimitKind(int kind) {
+    return kind == kKindSurvival || kind == kKindDistance;
+}

@@ -28,6 +28,9 @@ public:
     void Start();
 
     ccbGameLoadingMenu* GetLoadingMenu() const { return m_pLoadingMenu; }
+    // The level the scene loads, and its difficulty.
+    int GetLevel() const { return m_iLevel; }
+    int GetDifficult() const { return m_iDifficult; }
 
 private:
     // Runs the step on the next frame, under its own timer name.

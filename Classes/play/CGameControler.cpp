@@ -175,9 +175,12 @@ void CGameControler::LoadDecoration(const std::string& path) {
 }
 
 void CGameControler::GameLoadingSecond() {
-    // The HUD, pause, game-over and skill overlays, the HUD portraits and the refill offer are
-    // added here by their screens.
+    // The pause overlay and the refill offer are added here by their screens.
+    AddControlMenu();
+    AddSkillLayer();
+    AddResultScreens();
     AddWaveBanner();
+    AddPortraits();
     if (m_iLevelKind == kKindEscort && !IsSpecial2Level(m_iLevel)) {
         m_fHeroX = float(m_iMapScreens) * 400.f;
         m_fHeroScreenX = 400.f;
@@ -261,6 +264,7 @@ void CGameControler::GameStart() {
     m_bStopped = false;
     schedule([this](float dt) { Timer(dt); }, kTimerKey);
     scheduleUpdate();
+    ShowControlMenu();
     if (LevelSectionCount(m_iLevel) <= 1) PlaceFinishMark();
     if (eng::Sprite* hit = eng::Sprite::create(kHitOverlay)) {
         hit->setAnchorPoint(eng::Vec2(0.f, 0.f));

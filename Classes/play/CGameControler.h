@@ -26,6 +26,10 @@
 #include "play/MonsterInfomation.h"
 #include "play/Shells.h"
 
+class ccbControlMenu;
+class ccbSkillLayer;
+class ccbGameoverBtnMenu;
+class ccbGameoverMenu;
 class ccbStartGame;
 
 class CGameControler : public eng::Layer, public UseKeyBase {
@@ -42,7 +46,7 @@ public:
     static constexpr int kKeyPause = 102;       // the pause menu
     static constexpr int kKeyExitColumn = 103;  // the post-battle panel's exit column
     static constexpr int kKeyResultRow = 104;   // the result row after a win
-    static constexpr int kKeyLost = 105;        // after a loss: no keys
+    static constexpr int kKeyLost = 105;        // the loss form's buttons
     static constexpr int kKeyRevival = 106;     // the revival choice
     static constexpr int kKeyPostBattle = 109;  // the post-battle panel
     static constexpr int kKeySupply = 111;      // the supply panel
@@ -341,6 +345,48 @@ public:
     bool m_bTaskDone[kTaskKinds] = {};
     int m_iStars = 0;
 
+    // The HUD control menu, the skill cut-in and the HUD portraits.
+    static constexpr int kControlMenuTag = 50;
+    static constexpr int kControlMenuZ = 4;
+    static constexpr int kSkillLayerTag = 54;
+    static constexpr int kSkillLayerZ = 17;
+    // The band portraits of full, high, middle and low health (the band shows its own).
+    static constexpr int kPortraitBands = 4;
+    static constexpr int kPortraitTag = 200;  // band b has tag 200 + b
+    static constexpr int kPortraitZ = 5;
+    static constexpr int kPortraitRingTag = 204;
+    // Reads "6.ccbi" and "19.ccbi" into the controller; a layout that cannot be read leaves its
+    // pointer null and the level plays without it.
+    void AddControlMenu();
+    void AddSkillLayer();
+    // The four band portraits in the HUD's socket, the first shown, under a ring whose light
+    // runs round three times every few seconds.
+    void AddPortraits();
+    // Slides the HUD in; the tutorial starts with the knife's button set.
+    void ShowControlMenu();
+    // The button set of the slot in hand, by the level kind.
+    static int ControlMenuType(int levelKind, bool gunInHand);
+    ccbControlMenu* m_pControlMenu = nullptr;
+    ccbSkillLayer* m_pSkillLayer = nullptr;
+
+    // The level's result: the result panel and its button row, made at level load.
+    static constexpr int kGameoverMenuTag = 52;
+    static constexpr int kGameoverMenuZ = 22;
+    static constexpr int kGameoverBtnMenuTag = 53;
+    static constexpr int kGameoverBtnMenuZ = 23;
+    // The panel has finished counting: the stars, then the button row.
+    void ShowStar();
+    // The button row after a win (with the result row's keys); after a loss the loss form's keys.
+    void ShowOverBtn(float dt);
+    // Back to the menu scene: the level's chapter, or the chapter view from level 30 on.
+    void GameOver(float dt);
+    ccbGameoverMenu* m_pGameoverMenu = nullptr;
+    ccbGameoverBtnMenu* m_pGameoverBtnMenu = nullptr;
+    // The post-battle panel is open over the result screens: their buttons wait.
+    bool m_bPostBattleOpen = false;
+    // The HUD coin counter, climbing toward m_iLevelMoney; a lost level pays what it shows.
+    int m_iShownMoney = 0;
+
 private:
     CGameControler() = default;
     void Build(eng::Scene* scene, int level, int difficult);
@@ -509,6 +555,7 @@ private:
     void DropLanded();
     // The start plane of "24.ccbi" on the map layer, or nullptr (logged) when it cannot fly.
     ccbStartGame* AddStartPlane();
+    void AddResultScreens();
 
     static CGameControler* s_pGameControler;
 

@@ -94,6 +94,7 @@ FocusPoint ExitButton(float y) {
 }
 
 const eng::Size kResultButton(138.f, 61.f);
+const eng::Size kLossButton(140.f, 52.f);
 const eng::Size kRevivalButton(120.f, 48.f);
 const eng::Size kExitAnswer(122.f, 56.f);
 
@@ -118,8 +119,13 @@ const KeySetUp kSetUps[] = {
      {{Point(128.f, 141.f, kResultButton), Point(315.f, 141.f, kResultButton)},
       {Point(90.f, 52.f, kResultButton), Point(273.f, 52.f, kResultButton)}},
      StartFocus{0, 0}},
-    // After a loss the result screens take no keys.
-    {C::kKeyLost, Highlight::Hidden, {}, {}, StartFocus{0, 0}},
+    // The loss form's shop, replay and menu buttons, left to right.
+    {C::kKeyLost,
+     Highlight::Box,
+     {},
+     {{Point(250.f, 110.f, kLossButton), Point(400.f, 110.f, kLossButton),
+       Point(550.f, 110.f, kLossButton)}},
+     StartFocus{0, 0}},
     {C::kKeyRevival,
      Highlight::Hidden,
      {{BKEY_BACK, {682.f, 421.f}}},

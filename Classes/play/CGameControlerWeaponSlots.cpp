@@ -9,6 +9,7 @@
 #include "app/GameNumbers.h"
 #include "app/LevelTables.h"
 #include "engine/render/TextureCache.h"
+#include "overlays/ccbControlMenu.h"
 #include "play/CGameControler.h"
 #include "play/WeaponFigures.h"
 
@@ -123,7 +124,7 @@ void CGameControler::ChangeSlot() {
         m_bFlameOn = false;
         removeChildByTag(kFlameTag);
     }
-    // The HUD layer shows the slot with its own timeline once it is part of the level.
+    if (m_pControlMenu) m_pControlMenu->SetType(ControlMenuType(m_iLevelKind, GunInHand()));
     m_pHeroHolder->SetSlot(m_iWeaponSlot);
 }
 

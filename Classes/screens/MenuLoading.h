@@ -22,6 +22,11 @@ public:
     // Puts the loading into the menu scene; the first step runs on the scene's first frame.
     static MenuLoading* GetMenuLoadingLayer(eng::Scene* scene, int page, int difficulty, bool shop);
 
+    // What the scene was asked to open.
+    int GetPage() const { return m_iPage; }
+    int GetDifficult() const { return m_iDifficult; }
+    bool IsShop() const { return m_bShop; }
+
 private:
     MenuLoading(eng::Scene* scene, int page, int difficulty, bool shop);
 

@@ -112,7 +112,13 @@ const std::vector<StateRow> kStates = {
       {At(90, 52, Size(138, 61)), At(273, 52, Size(138, 61))}},
      std::make_pair(0, 0),
      "box"},
-    {"after a loss", 105, false, {}, {}, std::make_pair(0, 0), nullptr},
+    {"after a loss",
+     105,
+     false,
+     {},
+     {{At(250, 110, Size(140, 52)), At(400, 110, Size(140, 52)), At(550, 110, Size(140, 52))}},
+     std::make_pair(0, 0),
+     "box"},
     {"revival",
      106,
      false,
@@ -339,20 +345,35 @@ TEST_F(ControlerKeysTest, ASetUpRemovesTheKeyBlockers) {
               (std::vector<std::pair<char, Vec>>{{'b', Vec(162, 61)}, {'e', Vec(162, 61)}}));
 }
 
-TEST_F(ControlerKeysTest, AfterALossNoKeyTouchesTheScreenAndNoHighlightShows) {
+TEST_F(ControlerKeysTest, AStateWithoutPointsLeavesNoFocusOfTheStateBefore) {
     CGameControler* game = Start(false);
     game->initKey(CGameControler::kKeyExit);
     Stroke(BKEY_RIGHT);  // the focus on "no", then a state with no point at all
-    game->initKey(CGameControler::kKeyLost);
+    game->initKey(CGameControler::kKeyPlay);
     EXPECT_EQ(game->getBKeyPoint(), nullptr);
-    EXPECT_EQ(game->getKeyPoint(), Vec(0, 0));
     ASSERT_NE(game->getChosenBox(), nullptr);
     EXPECT_FALSE(game->getChosenBox()->isVisible());
+}
+
+TEST_F(ControlerKeysTest, AfterALossTheRemoteWalksTheLossFormsButtonsAndTapsThem) {
+    CGameControler* game = Start(false);
+    game->initKey(CGameControler::kKeyExit);
+    Stroke(BKEY_RIGHT);  // the focus of the state before must not carry over
+    game->initKey(CGameControler::kKeyLost);
+    ASSERT_NE(game->getChosenBox(), nullptr);
+    EXPECT_TRUE(game->getChosenBox()->isVisible());
     TouchLog log;
-    for (BkeyCode code : {BKEY_UP, BKEY_DOWN, BKEY_LEFT, BKEY_RIGHT, BKEY_OK, BKEY_BACK})
-        Stroke(code);
-    ASSERT_EQ(log.touches.size(), 12u);
-    for (const auto& touch : log.touches) EXPECT_LT(touch.second.x, 0.f);
+    Stroke(BKEY_OK);
+    Stroke(BKEY_RIGHT);
+    Stroke(BKEY_OK);
+    Stroke(BKEY_RIGHT);
+    Stroke(BKEY_OK);
+    Stroke(BKEY_BACK);  // Back is bound to nothing here
+    // Focus moves and unbound keys touch off the screen.
+    std::vector<Vec> taps;
+    for (const auto& touch : log.touches)
+        if (touch.first == 'b' && touch.second.x >= 0.f) taps.push_back(touch.second);
+    EXPECT_EQ(taps, (std::vector<Vec>{Vec(250, 110), Vec(400, 110), Vec(550, 110)}));
 }
 
 TEST_F(ControlerKeysTest, AGridMoveClicksAndABindingDoesNot) {

@@ -1,0 +1,79 @@
+// The level's result on the controller: the result panel and its button row made at level load,
+// the hand-over from the panel's count-up to the stars and the row, and the way back to the
+// menus.
+#include "app/GameApp.h"
+#include "app/LevelRanges.h"
+#include "engine/base/Log.h"
+#include "overlays/ccbGameoverBtnMenu.h"
+#include "overlays/ccbGameoverMenu.h"
+#include "play/CGameControler.h"
+#include "screens/MainMenu.h"
+#include "screens/MenuPages.h"
+
+namespace {
+
+const char* const kShowOverBtnKey = "showOverBtn";
+// The row comes after the stars have flown in, one every 0.7 s.
+constexpr float kStarSeconds = 0.7f;
+constexpr float kRowAfterStars = 0.6f;
+constexpr float kRowAfterBossStamp = 1.3f;
+// From level 30 on the way back leads to the chapter view.
+constexpr int kFirstLevelBackToChapterView = 30;
+constexpr int kNoDifficulty = -1;
+
+// The levels whose rating flies in as the boss stamp rather than as stars.
+constexpr bool FliesBossStamp(int level) {
+    return level % kLevelsPerChapter == kLevelsPerChapter - 1 || level > kLastOrdinaryLevel;
+}
+
+}  // namespace
+
+void CGameControler::AddResultScreens() {
+    eng::TimelinePlayer* player = nullptr;
+    if (ccbGameoverMenu* panel = ccbGameoverMenu::ReadFromFile(&player)) {
+        panel->setAnimationManager(player, m_iLevel);
+        panel->SetGame(this);
+        m_pGameoverMenu = panel;
+    } else {
+        // An empty panel still stores the tallies when the level ends.
+        m_pGameoverMenu = ccbGameoverMenu::create();
+        m_pGameoverMenu->setAnimationManager(nullptr, m_iLevel);
+        m_pGameoverMenu->SetGame(this);
+    }
+    m_pGameoverMenu->setPosition(0.f, 0.f);
+    addChild(m_pGameoverMenu, kGameoverMenuZ, kGameoverMenuTag);
+
+    player = nullptr;
+    m_pGameoverBtnMenu = ccbGameoverBtnMenu::ReadFromFile(&player);
+    if (!m_pGameoverBtnMenu) m_pGameoverBtnMenu = ccbGameoverBtnMenu::create();
+    m_pGameoverBtnMenu->setAnimationManager(player, this);
+    m_pGameoverBtnMenu->setPosition(0.f, 0.f);
+    addChild(m_pGameoverBtnMenu, kGameoverBtnMenuZ, kGameoverBtnMenuTag);
+}
+
+void CGameControler::ShowStar() {
+    // The star movies and the boss stamp come with the boss arena; until then only the row.
+    const float delay = FliesBossStamp(m_iLevel) ? kRowAfterBossStamp
+                                                 : float(m_iStars) * kStarSeconds + kRowAfterStars;
+    scheduleOnce([this](float dt) { ShowOverBtn(dt); }, delay, kShowOverBtnKey);
+}
+
+void CGameControler::ShowOverBtn(float /*dt*/) {
+    if (m_pGameoverMenu && m_pGameoverMenu->IsWon()) {
+        if (m_pGameoverBtnMenu) m_pGameoverBtnMenu->Win();
+        m_pGameoverMenu->StartBtn();
+        // The post-battle panel's win form opens here once it exists; until then the row takes
+        // the keys.
+        initKey(kKeyResultRow);
+        return;
+    }
+    if (m_pGameoverBtnMenu) m_pGameoverBtnMenu->Lose();
+    initKey(kKeyLost);
+}
+
+void CGameControler::GameOver(float /*dt*/) {
+    eng::Scene* menu = m_iLevel >= kFirstLevelBackToChapterView
+                           ? MainMenu::StartMenu(kMenuChapterView, kNoDifficulty, false)
+                           : MainMenu::StartMenu(LevelChapter(m_iLevel), m_iDifficult, false);
+    GameApp::ChangeScene(menu);
+}

@@ -103,6 +103,35 @@ void fillController(Json::Value& c) {
     Json::Value keys(Json::arrayValue);
     for (int k : g->m_iKeyState) keys.append(k);
     c["m_iKeyState"] = keys;
+    c["m_iHealBoxes"] = g->m_iHealBoxes;
+    c["m_iEscortHealth"] = g->m_iEscortHealth;
+    c["m_bWalkOut"] = g->m_bWalkOut;
+    c["m_bInBossArena"] = g->m_bInBossArena;
+    c["m_bCameraToArena"] = g->m_bCameraToArena;
+    c["m_iWinCountdown"] = g->m_iWinCountdown;
+    c["m_iLimitLeft"] = g->m_iLimitLeft;
+    c["m_bLimitIntro"] = g->m_bLimitIntro;
+    c["m_iShownMoney"] = g->m_iShownMoney;
+    c["m_bPerfect"] = g->m_bPerfect;
+    c["m_bUnfire"] = g->m_bUnfire;
+    c["m_bChoiceOpen"] = g->ChoiceOpen();
+    c["bloodCount"] = g->BloodCount();
+    c["m_iKeySetUp"] = g->m_iKeySetUp;
+    c["keyFocus"] = Json::Value(Json::arrayValue);
+    c["keyFocus"].append(g->getKeyIndexY());
+    c["keyFocus"].append(g->getKeyIndexX());
+    Json::Value tasks(Json::arrayValue);
+    for (int slot = 0; slot < 3; ++slot) {
+        int id = g->m_iTaskId[slot];
+        Json::Value task;
+        task["id"] = id;
+        task["on"] = g->m_bTaskOn[id];
+        task["value"] = g->m_iTaskValue[id];
+        task["param"] = g->m_iTaskParam[id];
+        task["done"] = g->m_bTaskDone[id];
+        tasks.append(task);
+    }
+    c["tasks"] = tasks;
     c["result"] = ResultState(*g);
 }
 

@@ -270,3 +270,10 @@ void CFrontground::ReadMonsterObjects() {
         m_MonsterObjects.push_back(spawn);
     }
 }
+
+void CFrontground::DeleteMapObjects() {
+    for (MapObject& object : m_MapObjects) {
+        if (object.pSprite) object.pSprite->removeFromParent(true);
+    }
+    m_MapObjects.clear();
+}

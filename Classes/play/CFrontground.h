@@ -36,6 +36,8 @@ public:
     const eng::ValueVector& GetSpawnArray() const;
     MapObject* GetMapObjects() { return m_MapObjects.data(); }
     int GetObjectNum() const { return int(m_MapObjects.size()); }
+    // Deletes every map object with its picture (the boss arena has none).
+    void DeleteMapObjects();
     std::vector<MonsterObject>& GetMonsterObjects() { return m_MonsterObjects; }
 
 private:

@@ -136,6 +136,7 @@ void CGameControler::Build(eng::Scene* scene, int level, int difficult) {
         SetUpEscort();
     }
     SetUpWeapons();
+    TakeCountersFromRecord();
     CacheTextures();
 }
 
@@ -255,13 +256,17 @@ void CGameControler::GameStart() {
     }
     // The tutorial can be flown in too.
     unschedule(kDropInKey);
-    // The limit boards, the NPC talk (the talk counts as started from here) and the HUD pieces
-    // (health, heal boxes, refill counter, board) start here with their
-    // screens.
+    // The limit boards start the NPC talk when their count-up ends, every other level at once
+    // (the talk counts as started from here until the guide tells it).
+    if (IsLimitKind(m_iLevelKind))
+        AddLimitBoard();
+    else
+        m_bNpcTalkStarted = true;
+    AddHealthHud();
     AddControlButtons();
     AddWeaponIcons();
-    m_bNpcTalkStarted = true;
     m_bStopped = false;
+    ShowScore();  // the HUD numbers stand from the start
     schedule([this](float dt) { Timer(dt); }, kTimerKey);
     scheduleUpdate();
     ShowControlMenu();
@@ -270,6 +275,7 @@ void CGameControler::GameStart() {
         hit->setAnchorPoint(eng::Vec2(0.f, 0.f));
         hit->setOpacity(0);
         addChild(hit, kHitOverlayZ);
+        m_pHitOverlay = hit;
     }
     KnifeWhenNoAmmo();
     setTouchEnabled(true);
@@ -303,32 +309,43 @@ void CGameControler::update(float dt) {
 }
 
 void CGameControler::Timer(float dt) {
-    // 1. Nothing runs while stopped or while a question is open.
-    if (m_bStopped || m_bExitAsked) return;
+    // 1. Nothing runs while stopped or while a question or a choice is open.
+    if (m_bStopped || m_bExitAsked || m_bChoiceOpen) return;
     // 2. The shake, then the score display.
     m_fFrameTime = dt;
     for (bool& played : m_bSoundSlot) played = false;
     ShakeWindow();
+    ShowScore();
     // 3. The skill freeze and the skill check.
     // 4. The camera's pan to the boss arena.
     if (m_bCameraToArena) {
         CameraToArena();
         return;
     }
-    // 5. The boss reward phase, and the countdown to the result after a win.
-    if (m_bWon && m_iWinCountdown > 0) --m_iWinCountdown;
+    // 5. The boss reward phase, and the countdown to the result after a win; a dead hero's level
+    // has ended with its loss.
+    if (m_bWon && !m_bHeroDead && m_iWinCountdown > 0 && --m_iWinCountdown == 0) {
+        Win(0.f);
+        return;
+    }
     // 6. The walk out of the section.
     if (m_bWalkOut) {
         WalkOut();
+        WinCheck();
         return;
     }
     // 7. The supply check does nothing.
-    // 8. Play time, the hit-sound cooldown, the skill timer, the limits and the held buttons.
-    if (!m_bHeroDead) {
+    // 8. Play time, the hit-sound cooldown, the skill timer, the limits and the held buttons; the
+    // limit board's count-up holds all of them.
+    if (!m_bHeroDead && m_bLimitIntro) {
+        LimitInit();
+    } else if (!m_bHeroDead) {
         CountPlayTime();
+        EffectTime();
+        if (IsLimitKind(m_iLevelKind)) LimitUpdata();
         ButtonPressCheck();
     }
-    // 9. Gravity and landing.
+    // 9. Gravity and landing, with the result check on the ground.
     HeroFall();
     // 10. The touch state is per frame.
     m_bTouchObject = false;
@@ -338,12 +355,13 @@ void CGameControler::Timer(float dt) {
     ObjectRun();
     // 13. The safe position is remembered by the landing step.
     // 14. Attacks, items, monsters, combos; then the throw countdown and the walk keys.
-    if (!m_bHeroDead) FightStep();
+    if (!m_bHeroDead && !m_bLimitIntro) FightStep();
     // 15. Aim point, vertical and horizontal move.
     HeroMove();
     // 16. Firing, the automatic targeting and the kill display, then the camera.
     checkAttack(dt);
     checkHeroAndMonDistance(kAutoTargetDistance);
+    NeedKillShow();
     SetLocation();
     // 17. Fire cooldown, escort check, aim, animation, death check.
     if (m_bHeroDead) return;
@@ -351,6 +369,7 @@ void CGameControler::Timer(float dt) {
     if (m_iLevelKind == kKindEscort) VIPCheck();
     HeroAim();
     HeroAction();
+    DeadCheck();
     // 18. The hero's tint.
     TintHero();
 }
@@ -389,6 +408,11 @@ void CGameControler::ClearPlayLists() {
     DeleteRecords(m_vecItem);
     common::RemoveNode(m_pSmokePuff);
     common::RemoveNode(m_pGetItemEffect);
+    // Blood and heal pictures die with the map: their end callbacks must find nothing left.
+    for (eng::Node* blood : m_vecBlood) common::RemoveNode(blood);
+    m_vecBlood.clear();
+    RemoveHealPictures();
+    common::RemoveNode(m_pRelifePicture);
     common::RemoveNode(m_pInPrison);  // the cage effect sat on the old map
 }
 
@@ -417,6 +441,10 @@ void CGameControler::WalkOut() {
     body->setScaleX(1.f);
     constexpr int kGunWalk = 2;
     GetHero()->RunAction(m_iWeaponSlot == 0 ? m_iKnifeAnim[1] : kGunWalk, 0);
+}
+
+void CGameControler::EffectTime() {
+    if (m_iHitSoundCooldown > 0) --m_iHitSoundCooldown;
 }
 
 void CGameControler::CountPlayTime() {

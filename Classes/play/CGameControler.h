@@ -407,6 +407,74 @@ public:
     // The HUD coin counter, climbing toward m_iLevelMoney; a lost level pays what it shows.
     int m_iShownMoney = 0;
 
+    // Hits, heals, death and revival, the level's result, the limit boards and the controller's
+    // HUD numbers.
+    static constexpr int kFullHealth = 100;
+    static constexpr int kHealBoxSlots = 3;   // heal boxes carried, at most
+    static constexpr int kFullIconTag = 220;  // heal box i: full icon 220 + i, empty 225 + i
+    static constexpr int kEmptyIconTag = 225;
+    static constexpr int kFallDeathY = -200;  // fallen out of the map
+    // The revival choice's nodes: the dark layer, the close menu, the revive menu, the picture
+    // and the frame.
+    static constexpr int kChoiceShadeTag = 194;
+    static constexpr int kChoiceCloseTag = 196;
+    static constexpr int kChoiceReviveTag = 197;
+    static constexpr int kChoicePictureTag = 198;
+    static constexpr int kChoiceFrameTag = 199;
+    static constexpr int kReviveMedals = 100;
+    static constexpr int kReviveMagazines = 10;
+    static constexpr int kReviveGrenades = 10;
+    static constexpr int kMaxLevelAmmo = 999;
+    static constexpr int kResultShadeTag = 10;
+    // The controller's HUD numbers.
+    static constexpr int kMoneyNumberTag = 801;
+    static constexpr int kMinutesNumberTag = 802;
+    static constexpr int kSecondsNumberTag = 803;
+    static constexpr int kGrenadeNumberTag = 804;
+    static constexpr int kAmmoNumberTag = 805;
+    static constexpr int kQuotaBadgeTag = 348;
+    // Health bands of the portraits: full, high, middle, low.
+    static int HealthBand(int health);
+    // The survival time of a level's chapter, in seconds.
+    static int SurvivalSeconds(int level);
+    // Seconds of play, as the limits and the quick-win task read them.
+    int PlaySeconds() const;
+    void DeadCheck();
+    void Relife();
+    void RelifeMovie(float dt);
+    void WinCheck();
+    void Win(float dt);
+    void Lose(float dt);
+    void ShowScore();
+    void NeedKillShow();
+    bool LimitInit();
+    void LimitUpdata();
+    void ShowHealBox();
+    void reloadResCount();
+    void HealEffectOver1();
+    void HealEffectOver2();
+    void HealParticleOver();
+    void HeadShakeOver();
+    void BloodRemove();
+    void CallBackRemoveSelfRelife();
+    // The revival choice's buttons: medals, supplies, giving up.
+    void OnReviveMedal(eng::Ref* sender);
+    void OnReviveSupply(eng::Ref* sender);
+    void OnReviveClose(eng::Ref* sender);
+    bool ChoiceOpen() const { return m_bChoiceOpen; }
+    int BloodCount() const { return int(m_vecBlood.size()); }
+    int m_iLowHealthCooldown = 0;
+    int m_iHitSoundCooldown = 0;
+    bool m_bPortraitHit = false;
+    bool m_bChoiceOpen = false;
+    int m_iTimeLimit = 0;
+    int m_iLimitLeft = 0;
+    bool m_bLimitIntro = false;
+    eng::Node* m_pLimitBoard = nullptr;
+    int m_iStoredRefills = 0;  // skill refills, from the record
+    int m_iHeals = 0;          // automatic heals in the level
+    int m_iKeySetUp = 0;       // the key set-up installed last (0: none)
+
 private:
     CGameControler() = default;
     void Build(eng::Scene* scene, int level, int difficult);
@@ -608,6 +676,43 @@ private:
     // The start plane of "24.ccbi" on the map layer, or nullptr (logged) when it cannot fly.
     ccbStartGame* AddStartPlane();
     void AddResultScreens();
+    // Health and result (private).
+    void TakeCountersFromRecord();
+    void ShowHitEffects();
+    void AddBlood();
+    void AutoHeal();
+    void RemoveHealPictures();
+    void FollowHealPictures();
+    void HeroDies();
+    void ShowBandPortrait();
+    void EscortFalls();
+    void OpenRevivalChoice();
+    void CloseRevivalChoice();
+    void ReviveSteps();
+    void BlastMonstersOnScreen();
+    void StartWalkOut();
+    void BossTrigger();
+    void SectionEnd(bool wonAtLastSection);
+    void CountStars();
+    void AddResultShade(bool stop);
+    // The share of the current section travelled, in per cent.
+    int SectionShare() const;
+    void AddHealthHud();
+    void AddLimitBoard();
+    void DrawLimit();
+    void EndLimitIntro();
+    // The distance board's figure: what is left of the section to its walk-out, in 20 px.
+    float DistanceLeft() const;
+    // Counts the hit-sound cooldown down.
+    void EffectTime();
+    eng::Node* m_pHitOverlay = nullptr;
+    eng::Sprite* m_pRedPortrait = nullptr;
+    eng::Node* m_pHealBack = nullptr;
+    eng::Node* m_pHealFront = nullptr;
+    eng::Node* m_pHealParticle = nullptr;
+    eng::Node* m_pRelifePicture = nullptr;
+    eng::Node* m_pRefillCounter = nullptr;
+    std::vector<eng::Node*> m_vecBlood;  // oldest first
 
     static CGameControler* s_pGameControler;
 

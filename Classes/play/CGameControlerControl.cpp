@@ -136,7 +136,7 @@ void CGameControler::onTouchesCancelled(const std::vector<eng::Touch*>& touches)
 }
 
 bool CGameControler::TouchesIgnored() const {
-    return m_bStopped || m_bWon || m_bHeroDead || m_bExitAsked;
+    return m_bStopped || m_bWon || m_bHeroDead || m_bExitAsked || m_bChoiceOpen;
 }
 
 void CGameControler::ccTouchesBegan(const std::vector<eng::Touch*>& touches) {
@@ -315,9 +315,10 @@ void CGameControler::onTouchJump() {
 
 void CGameControler::onTouchFighter(int /*unused*/) {
     // With none left the supply panel opens, with the supply rules.
-    if (GameApp::s_GrenadeNum <= 0) return;
+    if (m_iGrenadeNum <= 0) return;
     if (m_iStunFrames > 0 || m_iGrenadeThrow > 0) return;
-    --GameApp::s_GrenadeNum;
+    --m_iGrenadeNum;
+    GameApp::s_GrenadeNum = std::max(GameApp::s_GrenadeNum - 1, 0);
     AchieveAdd::Add(kThrowAchievement, 0, 0);
     m_bAttackHeld = false;
     m_iKeyState[kKeyAttack] = 0;
@@ -331,7 +332,8 @@ void CGameControler::onTouchFighter(int /*unused*/) {
 }
 
 void CGameControler::PauseGame(int /*unused*/) {
-    if (!m_bNpcTalkStarted || m_bBossBoxPhase || m_bStopped || m_bExitAsked) return;
+    if (!m_bNpcTalkStarted || m_bBossBoxPhase || m_bStopped || m_bExitAsked || m_bChoiceOpen)
+        return;
     // Early in the tutorial the pause button does not pause, so that Back asks to leave.
     if (m_iLevelKind == kKindTutorial && m_iGuideNext <= kGuidePauseStep) {
         GameApp::AudioResume();
@@ -349,7 +351,8 @@ void CGameControler::PauseGame(int /*unused*/) {
 }
 
 void CGameControler::keyBackClicked() {
-    if (m_bStopped || m_bWon || m_bHeroDead || m_bExitAsked) return;
+    if (m_bStopped || m_bWon || m_bHeroDead || m_bExitAsked || m_bChoiceOpen || m_bLimitIntro)
+        return;
     if (m_iLevelKind == kKindTutorial) OnExitGame(nullptr);
 }
 

@@ -25,7 +25,6 @@ constexpr float kEscortBarLift = 150.f;
 constexpr int kEscortHitFrames = 50;
 constexpr int kEscortWarnFrames = 50;
 constexpr int kEscortTween = 30;
-constexpr int kFullHealth = 100;
 
 eng::Node* AddTip(eng::Node* parent, const char* picture, float x, float y) {
     eng::Sprite* tip = eng::Sprite::create(picture);

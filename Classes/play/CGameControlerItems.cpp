@@ -61,10 +61,7 @@ constexpr int kSmallCoins = 10;
 constexpr int kLargeCoins = 50;
 constexpr int kSmallHeal = 30;
 constexpr int kLargeHeal = 60;
-constexpr int kMaxAmmo = 999;
 constexpr int kMaxGrenades = 99;
-constexpr int kFullHealth = 100;
-constexpr int kMaxHealBoxes = 3;
 constexpr int kFullEnergy = 100;
 constexpr int kSmallCrystalEnergy = 5;
 constexpr int kCrystalEnergy = 10;
@@ -399,8 +396,9 @@ void CGameControler::ApplyItem(const ItemObject* item) {
             break;
         case kHealBox:
             // A fourth box does not fit: it heals fully instead.
-            if (m_iHealBoxes < kMaxHealBoxes) {
+            if (m_iHealBoxes < kHealBoxSlots) {
                 ++m_iHealBoxes;
+                ShowHealBox();
             } else {
                 m_iHealth = kFullHealth;
             }
@@ -412,7 +410,7 @@ void CGameControler::ApplyItem(const ItemObject* item) {
 
 void CGameControler::AddGunAmmo(int gun, int rounds) {
     int& ammo = gun == m_iSlotWeapon[1] ? m_iSlotAmmo[1] : GameApp::s_BulletNum[gun];
-    ammo = std::min(ammo + rounds, kMaxAmmo);
+    ammo = std::min(ammo + rounds, kMaxLevelAmmo);
 }
 
 void CGameControler::ShowPickupFlash() {

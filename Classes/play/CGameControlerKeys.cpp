@@ -191,6 +191,7 @@ void CGameControler::clearAllKey() {
 void CGameControler::initKey(int state) {
     clearAllKey();
     BKeyManage::removeAllBlocker();
+    m_iKeySetUp = state;
     const KeySetUp* setUp = FindSetUp(state, m_iLevelKind == kKindTutorial);
     if (!setUp) {
         eng::log("level keys: no key set-up for state %d, the keys stay cleared", state);

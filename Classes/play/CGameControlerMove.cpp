@@ -197,7 +197,8 @@ void CGameControler::HeroFall() {
     m_bFalling = false;
     m_iJumpCount = 0;
     m_fFallSpeed = 0.f;
-    // The result check and the tutorial guide run here once they exist.
+    // The tutorial guide's check joins the result check here once the guide exists.
+    WinCheck();
 }
 
 void CGameControler::LandingEffect(const char* prefix, int frames, const eng::Size& size,
@@ -295,6 +296,7 @@ void CGameControler::SetLocation() {
     if (m_pWinMark && !m_pWinMark->isVisible() &&
         float(m_iMapScreens - 1) * eng::kDesignWidth - kFinishMarkLead <= -offset)
         m_pWinMark->setVisible(true);
+    FollowHealPictures();
 }
 
 void CGameControler::ShakeWindow() {

@@ -9,6 +9,7 @@
 #include "app/GameApp.h"
 #include "app/GameTables.h"
 #include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
 #include "engine/armature/Armature.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
@@ -87,9 +88,8 @@ void CGameControler::OpenRevivalChoice() {
     addChild(closeMenu, kPanelZ, kChoiceCloseTag);
     auto* medal = eng::MenuItemImage::create("sell/8/chongsheng.png", "sell/8/chongsheng2.png",
                                              [this](eng::Ref* sender) { OnReviveMedal(sender); });
-    auto* supply = eng::MenuItemImage::create(
-        "sell/8/fuhuo.png", "sell/8/fuhuo2.png",
-        [this](eng::Ref* sender) { OnReviveSupply(sender); });
+    auto* supply = eng::MenuItemImage::create("sell/8/fuhuo.png", "sell/8/fuhuo2.png",
+                                              [this](eng::Ref* sender) { OnReviveSupply(sender); });
     medal->setPosition(kMedalButton);
     supply->setPosition(kSupplyButton);
     eng::Menu* reviveMenu = eng::Menu::create({medal, supply});

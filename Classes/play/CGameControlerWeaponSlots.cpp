@@ -122,7 +122,8 @@ void CGameControler::ChangeSlot() {
         if (GunId() == weapon::kFlamethrower && !m_bBossBoxPhase) m_bFlameOn = true;
     } else {
         m_bFlameOn = false;
-        removeChildByTag(kFlameTag);
+        // The ammunition number shares the tag: both go.
+        while (eng::Node* flame = getChildByTag(kFlameTag)) flame->removeFromParent(true);
     }
     if (m_pControlMenu) m_pControlMenu->SetType(ControlMenuType(m_iLevelKind, GunInHand()));
     m_pHeroHolder->SetSlot(m_iWeaponSlot);

@@ -77,13 +77,15 @@ TEST_F(LevelRun, LevelZeroWalksJumpsAndLands) {
 
 TEST_F(LevelRun, LevelZeroFightsThroughItsFirstSection) {
     // Only walking and jumping: the automatic targeting shoots and cuts for the player.
-    run("level0_fight.txt", 0, 0, 9);
+    run("level0_fight.txt", 0, 0, 4);
     Json::Value start = controller("start");
     EXPECT_EQ(start["m_iKillCount"].asInt(), 0);
     EXPECT_EQ(start["m_iWeaponSlot"].asInt(), 1);  // the first-run gun with its rounds
-    Json::Value end = controller("end");
-    EXPECT_GT(end["m_fHeroX"].asFloat(), 3100.f);  // the section's right end
-    EXPECT_EQ(end["m_iKillCount"].asInt(), 6);     // every monster the section places
+    // At the section's right end the hero has walked out; then the next section begins.
+    Json::Value end = controller("c10");
+    EXPECT_GT(end["m_fHeroX"].asFloat(), 3100.f);
+    EXPECT_EQ(controller("end")["m_iSectionIndex"].asInt(), 1);
+    EXPECT_EQ(end["m_iKillCount"].asInt(), 6);  // every monster the section places
     EXPECT_TRUE(end["monsterList"].empty());
     EXPECT_GT(end["m_iLevelMoney"].asInt(), 0);   // coin bags picked up
     EXPECT_GT(end["m_iSkillEnergy"].asInt(), 0);  // and crystals
@@ -104,12 +106,12 @@ TEST_F(LevelRun, LevelZeroFightsThroughItsFirstSection) {
 
 TEST_F(LevelRun, TheSameSeedFightsTheSameFight) {
     // Spawns, drops, spreads and bursting bodies all draw from the game's one generator.
-    run("level0_fight.txt", 0, 0, 9);
+    run("level0_fight.txt", 0, 0, 4);
     std::string out = folder / "out";
     std::string firstEnd = e2e::readFile(out + "/end.json");
     std::string firstShot = e2e::readFile(out + "/burst.png");
     std::filesystem::remove_all(out);
-    run("level0_fight.txt", 0, 0, 9);
+    run("level0_fight.txt", 0, 0, 4);
     EXPECT_EQ(e2e::readFile(out + "/end.json"), firstEnd);
     EXPECT_EQ(e2e::readFile(out + "/burst.png"), firstShot);
 }

@@ -254,7 +254,7 @@ protected:
     // Health checks at one a frame, as the frame loop makes them.
     void Health(int health, int frames) {
         for (int i = 0; i < frames; ++i) {
-            m_game->m_pControlMenu->ShowBlood(health);
+            m_game->m_iHealth = health;  // the health check passes it on, once a frame
             eng::Director::instance().mainLoop(eng::kFrameInterval);
         }
     }

@@ -269,9 +269,11 @@ TEST_F(GameControlerTest, PlayKeysBecomeTouchesOnTheButtons) {
 
     // OK throws a grenade while standing: the throw counts down from 35.
     GameApp::s_GrenadeNum = 2;
+    game->m_iGrenadeNum = 2;
     manager.KeyToTouth(BKEY_OK, true);
     manager.KeyToTouth(BKEY_OK, false);
     EXPECT_EQ(GameApp::s_GrenadeNum, 1);
+    EXPECT_EQ(game->m_iGrenadeNum, 1);
     EXPECT_EQ(game->m_iGrenadeThrow, 35);
     // While it counts down the walk keys are not read.
     float x = game->m_fHeroX;

@@ -271,6 +271,7 @@ TEST_F(HeroMotionTest, StandingOnAnObjectIsNotSafe) {
 TEST_F(HeroMotionTest, CameraStopsAtBothMapEnds) {
     // Four screens of flat ground; the hero starts at x 80, 70 on the screen.
     CGameControler* game = Start(MapText(4, {kGround}, {}), 80.f, kGroundY, 70.f);
+    game->m_iSectionQuota = 1;  // monsters still to kill: the hero does not walk out at the end
     game->m_bLastDirRight = false;
     Hold(CGameControler::kKeyLeft);
     Step(30);

@@ -201,11 +201,11 @@ public:
     AttackingObject* AddBlast(float x, float y, float width, int damage);
     // The trapped-hero countdown of each frame: 1 health every 10 frames and the cage effect.
     void TrappedCountdown();
-    int m_iKeys = 0;                     // keys picked up in the level
-    eng::Node* m_pKeyTip = nullptr;      // the door's "more keys" hint, made once
-    eng::Node* m_pInPrison = nullptr;    // the cage particle over the trapped hero
-    bool m_bHeldByTrap = false;          // a sinking trap holds the hero this frame
-    int m_iTrapFrames = 0;               // frames held by sinking traps, for the health loss
+    int m_iKeys = 0;                   // keys picked up in the level
+    eng::Node* m_pKeyTip = nullptr;    // the door's "more keys" hint, made once
+    eng::Node* m_pInPrison = nullptr;  // the cage particle over the trapped hero
+    bool m_bHeldByTrap = false;        // a sinking trap holds the hero this frame
+    int m_iTrapFrames = 0;             // frames held by sinking traps, for the health loss
 
     CFrontground* GetFront() const { return m_pFront; }
     CBackground* GetBack() const { return m_pBack; }

@@ -202,7 +202,8 @@ void CGameControler::DripRun(MapObject& o) {
     if (!o.bStateA || o.iWork1 < kDripForm + kDripFormFrames) return;
     o.y -= kDripFall;
     if (o.pSprite2) o.pSprite2->setPositionY(o.y);
-    if (std::fabs(m_fHeroX - o.x) < kDripReach && o.y >= m_fHeroY && o.y <= m_fHeroY + kHeroHeight) {
+    if (std::fabs(m_fHeroX - o.x) < kDripReach && o.y >= m_fHeroY &&
+        o.y <= m_fHeroY + kHeroHeight) {
         BeAttack(kDripDamage);
         CallBackDropOver(o.pSprite2, &o);
         return;
@@ -358,8 +359,8 @@ void CGameControler::FlyPrize(const char* picture, float scale, float endScale,
     eng::Sprite* prize = common::SpriteOrBlank(picture);
     prize->setPosition(kScreenCentre);
     prize->setScale(scale);
-    prize->runAction(eng::Spawn::create({eng::ScaleTo::create(kPrizeSeconds, endScale),
-                                         eng::MoveTo::create(kPrizeSeconds, to)}));
+    prize->runAction(eng::Spawn::create(
+        {eng::ScaleTo::create(kPrizeSeconds, endScale), eng::MoveTo::create(kPrizeSeconds, to)}));
     addChild(prize, kPrizeZ);
 }
 

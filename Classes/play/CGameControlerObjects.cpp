@@ -40,7 +40,7 @@ constexpr float kOilBlastWidth = 150.f;
 constexpr int kOilBlastDamage = 250;
 constexpr int kOilFrames = 8;
 constexpr float kFrameDelay = 0.1f;
-const char* const kOilFramePrefix = "Animation/oilcan/you";
+const char* const kOilFramePrefix = "Animation/oilcan/";
 const char* const kPrisonParticle = "inPrison.plist";
 
 bool Overlap(float a, float aLength, float b, float bLength) {
@@ -202,8 +202,26 @@ namespace {
 constexpr unsigned kByKnife = 1, kByBullet = 2, kByFlame = 4, kByBlast = 8;
 constexpr unsigned kByAll = kByKnife | kByBullet | kByFlame | kByBlast;
 constexpr unsigned kTakesHits[] = {
-    0, kByAll, 0, 0, 0, 0, 0, 0, 0, kByAll, kByBlast, 0,
-    kByAll, 0, kByAll, 0, 0, 0, kByKnife | kByBullet | kByBlast, 0,
+    0,
+    kByAll,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    0,
+    kByAll,
+    kByBlast,
+    0,
+    kByAll,
+    0,
+    kByAll,
+    0,
+    0,
+    0,
+    kByKnife | kByBullet | kByBlast,
+    0,
 };
 static_assert(std::size(kTakesHits) == kMapObjectTypes);
 
@@ -323,10 +341,9 @@ void CGameControler::OilcanBomb(eng::Node* can) {
     GameApp::AudioPlayEffect("MS/Weapon/grenade.mp3");
     AddBlast(x, y, kOilBlastWidth, kOilBlastDamage);
     common::RemoveNode(can);
-    eng::Sprite* fire =
-        common::CreateAnimation("Animation/oilcan/you1.png", eng::Vec2(x, y), eng::Vec2(0.5f, 0.1f),
-                                kOilFramePrefix, kOilFrames, eng::Rect(0.f, 0.f, 115.f, 181.f),
-                                false, false, kFrameDelay, nullptr);
+    eng::Sprite* fire = common::CreateAnimation(
+        "Animation/oilcan/you1.png", eng::Vec2(x, y), eng::Vec2(0.5f, 0.1f), kOilFramePrefix,
+        kOilFrames, eng::Rect(0.f, 0.f, 115.f, 181.f), false, false, kFrameDelay, nullptr);
     fire->runAction(eng::Sequence::create(
         {eng::DelayTime::create(kOilFrames * kFrameDelay),
          eng::CallFuncN::create([this](eng::Node* node) { CallBackBoxDestroy(node, node); })}));

@@ -8,8 +8,8 @@
 #include "play/MapObject.h"
 
 struct MapObjectLook {
-    std::string picture;  // empty: none
-    std::string second;   // empty: none
+    std::string picture;   // empty: none
+    std::string second;    // empty: none
     std::string armature;  // empty: none
 };
 

@@ -102,6 +102,25 @@ void fillController(Json::Value& c) {
         monsters.append(one);
     }
     c["monsterList"] = monsters;
+    c["m_iKeys"] = g->m_iKeys;
+    c["m_iSectionQuota"] = g->m_iSectionQuota;
+    c["m_iSpawnSection"] = g->m_iSpawnSection;
+    c["m_iTrappedFrames"] = g->m_iTrappedFrames;
+    Json::Value objects(Json::arrayValue);
+    const MapObject* mapObjects = g->GetFront()->GetMapObjects();
+    for (int i = 0; i < g->GetFront()->GetObjectNum(); ++i) {
+        const MapObject& o = mapObjects[i];
+        Json::Value one;
+        one["type"] = o.type;
+        one["x"] = o.x;
+        one["y"] = o.y;
+        one["created"] = o.bCreated;
+        one["solid"] = bool(o.bSolid);
+        one["spent"] = o.bSpent;
+        one["health"] = o.health;
+        objects.append(one);
+    }
+    c["objectList"] = objects;
     c["m_iFireCooldown"] = g->m_iFireCooldown;
     // The HUD's health bar: the value it shows and which of its bars is up (null without a HUD).
     if (const ccbControlMenu* hud = g->m_pControlMenu) {

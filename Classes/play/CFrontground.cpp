@@ -183,6 +183,9 @@ void CFrontground::ReadObjectProperties(const eng::ValueMap& p, MapObject& o) co
             o.fEnd = o.y;
             break;
         case kObjectBreakableWall:
+            o.iKind = MapInt(p, "type");
+            o.health = int(o.fStart);
+            break;
         case kObjectBlastWall:
             o.iKind = MapInt(p, "type");
             break;
@@ -194,6 +197,10 @@ void CFrontground::ReadObjectProperties(const eng::ValueMap& p, MapObject& o) co
             break;
         case kObjectPlant:
             o.iCount = 0;
+            o.health = kPlantHealth;
+            break;
+        case kObjectFish:
+            ReadFish(p, o);
             break;
         case kObjectKey:
             o.iKind = MapInt(p, "index");
@@ -222,6 +229,19 @@ void CFrontground::ReadMover(const eng::ValueMap& p, MapObject& o) {
         o.fEnd = MapFloat(p, "to");
         o.iDir = o.fEnd != 0.f ? -1 : 1;
     }
+}
+
+// The fish's wait between leaps and its leap speeds, optional: by default it waits 140 frames
+// and leaps straight up out of the water to a standing hero's chest.
+void CFrontground::ReadFish(const eng::ValueMap& p, MapObject& o) {
+    auto number = [&p](const char* key, float fallback) {
+        return p.count(key) ? MapFloat(p, key) : fallback;
+    };
+    o.iValue = int(number("wait", float(kFishWait)));
+    o.fStart = number("vx", kFishSpeedX);
+    o.fEnd = number("vy", kFishSpeedY);
+    o.fWork = o.y;  // where it leaps from and falls back to
+    o.iWork2 = int(o.x);
 }
 
 void CFrontground::ReadMonsterObjects() {

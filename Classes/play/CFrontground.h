@@ -51,6 +51,7 @@ private:
     void ReadMapObject(const eng::ValueMap& properties, MapObject& object) const;
     void ReadObjectProperties(const eng::ValueMap& properties, MapObject& object) const;
     static void ReadMover(const eng::ValueMap& properties, MapObject& object);
+    static void ReadFish(const eng::ValueMap& properties, MapObject& object);
     void ReadMonsterObjects();
 
     int m_iLevel;

@@ -351,8 +351,9 @@ void CGameControler::Timer(float dt) {
     m_bTouchObject = false;
     m_bOnPlatform = false;
     // 11. The trapped-hero countdown. 12. Grenades and map objects, then the casings.
+    TrappedCountdown();
     GrenadeRun();
-    ShellRun();
+    ObjectRun();
     // 13. The safe position is remembered by the landing step.
     // 14. Attacks, items, monsters, combos; then the throw countdown and the walk keys.
     if (!m_bHeroDead && !m_bLimitIntro) FightStep();
@@ -413,6 +414,7 @@ void CGameControler::ClearPlayLists() {
     m_vecBlood.clear();
     RemoveHealPictures();
     common::RemoveNode(m_pRelifePicture);
+    common::RemoveNode(m_pInPrison);  // the cage effect sat on the old map
 }
 
 void CGameControler::StepFireCooldown() {
@@ -467,7 +469,7 @@ void CGameControler::ThrowOrWalk() {
 void CGameControler::TintHero() {
     eng::Color3B tint(255, 255, 255);
     if (m_iFrozenFrames > 0) tint = eng::Color3B(0, 0, 200);
-    if (m_iTrappedFrames > 0) tint = eng::Color3B(0, 200, 0);
+    if (m_iTrappedFrames > 0 || m_bHeldByTrap) tint = eng::Color3B(0, 200, 0);
     GetHero()->GetArmature()->setColor(tint);
 }
 

@@ -188,6 +188,23 @@ public:
     // The hero takes a hit.
     void BeAttack(int damage);
 
+    // Map objects: the object pass near the hero, the oil-can blast, the cage effect over a
+    // trapped hero, and the end callbacks of the objects' effects.
+    void ObjectRun();
+    void OilcanBomb(eng::Node* can);
+    void CreateInPrisonPlist();
+    void CallBackInPrison(eng::Node* particle);
+    void CallBackDropOver(eng::Node* node, MapObject* object);
+    void CallBackGasOver(eng::Node* node, MapObject* object);
+    void CallBackBoxDestroy(eng::Node* node, eng::Node* particle);
+    // The trapped-hero countdown of each frame: 1 health every 10 frames and the cage effect.
+    void TrappedCountdown();
+    int m_iKeys = 0;                   // keys picked up in the level
+    eng::Node* m_pKeyTip = nullptr;    // the door's "more keys" hint, made once
+    eng::Node* m_pInPrison = nullptr;  // the cage particle over the trapped hero
+    bool m_bHeldByTrap = false;        // a sinking trap holds the hero this frame
+    int m_iTrapFrames = 0;             // frames held by sinking traps, for the health loss
+
     CFrontground* GetFront() const { return m_pFront; }
     CBackground* GetBack() const { return m_pBack; }
     CHero* GetHero() const { return m_pHeroHolder->GetHero(); }
@@ -347,8 +364,9 @@ public:
     void GrenadeOver();   // the grenade is gone: picture removed, a new throw allowed
     // A thrown grenade is still flying or exploding.
     bool GrenadeOut() const { return m_pGrenade || m_bGrenadeExploding; }
-    // A blast at (x, y): it hurts the monsters within reach in this frame's attack check and,
-    // being on the attack list as kind kBlast until then, the map objects of the object pass.
+    // A blast at (x, y), for grenades and oil cans: it hurts the monsters within reach in this
+    // frame's attack check and, being on the attack list as kind kBlast until then with a shot
+    // id of its own, the map objects of the object pass, each once.
     void AddBlast(float x, float y, float width, int damage);
     eng::Sprite* m_pGrenade = nullptr;
     GrenadeFlight m_Grenade;
@@ -671,6 +689,38 @@ private:
     void ExplodeBomb(Chopper* c);
     void EscortHit(int damage);
     float GroundTopAt(float x) const;
+
+    // Map objects (private).
+    void CreateObject(MapObject& o);
+    void UncreateObject(MapObject& o);
+    void AddWallBar(MapObject& o);
+    void RunObject(MapObject& o);
+    bool HitByAttacks(MapObject& o);
+    bool AttackHitsObject(AttackingObject& a, const MapObject& o) const;
+    void TakeObjectHit(MapObject& o, AttackingObject& a);
+    void GateRun(MapObject& o);
+    void BreakCrate(MapObject& o, bool byBlast);
+    void MoverRun(MapObject& o);
+    void CrumblingRun(MapObject& o);
+    void SpikesRun(MapObject& o);
+    void DripRun(MapObject& o);
+    void GasRun(MapObject& o);
+    void BreakWall(MapObject& o);
+    void BreakBlastWall(MapObject& o);
+    void BlastWallHint(MapObject& o);
+    void SinkingPlatformRun(MapObject& o);
+    void PlantRun(MapObject& o);
+    void SinkingTrapRun(MapObject& o);
+    void KeyRun(MapObject& o);
+    void DoorRun(MapObject& o);
+    void TreasureRun(MapObject& o);
+    void FishRun(MapObject& o);
+    void KillObjectArmature(MapObject& o, int deathAnim);
+    void PlayParticle(const std::string& file, float x, float y, float seconds, int z,
+                      const eng::Vec2& anchor);
+    void FlyPrize(const char* picture, float scale, float endScale, const eng::Vec2& to);
+    bool HeroStandsOn(const MapObject& o) const;
+    void CarryHero(const MapObject& o, float dx, float dy);
 
     // Damage and items (private).
     int Boss2BeAttack(MonsterInfomation* m, int damage);

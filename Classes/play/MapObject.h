@@ -72,6 +72,13 @@ inline constexpr MapObjectStart kMapObjectStart[] = {
 };
 static_assert(std::size(kMapObjectStart) == kMapObjectTypes);
 
+// A plant takes hits like a monster of this health; a fish leaps with these unless the map
+// says otherwise ("wait", "vx", "vy").
+inline constexpr int kPlantHealth = 100;
+inline constexpr int kFishWait = 140;
+inline constexpr float kFishSpeedX = 0.f;
+inline constexpr float kFishSpeedY = 8.f;
+
 constexpr bool IsMapObjectType(int type) {
     return type >= 0 && type < kMapObjectTypes;
 }
@@ -100,4 +107,14 @@ struct MapObject {
     int iWork2 = 0;
     unsigned char bSolid = 0;  // blocks the hero
     unsigned char bAlive = 1;
+    // The object's life in play: pictures made near the hero, spent once broken, collected,
+    // opened or used up for the rest of the section.
+    bool bCreated = false;
+    bool bSpent = false;
+    bool bOpen = false;              // a gate that has opened
+    bool bArmed = true;              // a fish that can still bite in this leap
+    int health = 0;                  // walls and plants
+    int lastShotId = -1;             // each attack hits the object once
+    eng::Node* pSprite2 = nullptr;   // the second picture: barrier, bar, hint, drop or cloud
+    eng::Node* pArmature = nullptr;  // the plant's and the fish's armature
 };

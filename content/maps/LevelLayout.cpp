@@ -13,6 +13,8 @@ constexpr int kPlatformThickness = kTileSize;
 constexpr int kBomberAltitude = 224;  // flyers keep this far above the ground they start over
 constexpr int kAmbusherDrop = 240;    // default fall of an ambusher's rock
 constexpr int kFishDepth = -40;       // fish wait under the water surface
+constexpr int kFishWait = 140;
+constexpr int kFishLeapSpeed = 8;
 constexpr int kWaterTop = kTileSize;
 constexpr int kWaterDepth = 200;
 constexpr float kSeam = 1.f;  // ground pieces overlap this much so that no seam lets the hero fall
@@ -374,6 +376,13 @@ private:
                 break;
             case 15:
                 p["index"] = eng::Value(m_keys++);
+                break;
+            case 18:
+                // Frames between leaps and the leap's speeds: straight up out of the water to a
+                // standing hero's chest.
+                p["wait"] = eng::Value(kFishWait);
+                p["vx"] = eng::Value(0);
+                p["vy"] = eng::Value(kFishLeapSpeed);
                 break;
             default:
                 break;

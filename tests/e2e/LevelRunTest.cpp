@@ -80,7 +80,7 @@ TEST_F(LevelRun, LevelZeroWalksJumpsAndLands) {
 
 TEST_F(LevelRun, LevelZeroFightsThroughItsFirstSection) {
     // Only walking and jumping: the automatic targeting shoots and cuts for the player.
-    run("level0_fight.txt", 0, 0, 4);
+    run("level0_fight.txt", 0, 0, 1);
     Json::Value start = controller("start");
     EXPECT_EQ(start["m_iKillCount"].asInt(), 0);
     EXPECT_EQ(start["m_iWeaponSlot"].asInt(), 1);  // the first-run gun with its rounds
@@ -109,12 +109,12 @@ TEST_F(LevelRun, LevelZeroFightsThroughItsFirstSection) {
 
 TEST_F(LevelRun, TheSameSeedFightsTheSameFight) {
     // Spawns, drops, spreads and bursting bodies all draw from the game's one generator.
-    run("level0_fight.txt", 0, 0, 4);
+    run("level0_fight.txt", 0, 0, 1);
     std::string out = folder / "out";
     std::string firstEnd = e2e::readFile(out + "/end.json");
     std::string firstShot = e2e::readFile(out + "/burst.png");
     std::filesystem::remove_all(out);
-    run("level0_fight.txt", 0, 0, 4);
+    run("level0_fight.txt", 0, 0, 1);
     EXPECT_EQ(e2e::readFile(out + "/end.json"), firstEnd);
     EXPECT_EQ(e2e::readFile(out + "/burst.png"), firstShot);
 }

@@ -50,6 +50,7 @@ std::string MapWith(const std::vector<Piece>& pieces) {
 class GrenadeTest : public WeaponTest {
 protected:
     CGameControler* Begin(int heroType = 0, const std::string& map = weapontest::FlatMap()) {
+        writePicture("Tile/men1.png", 100, 200);  // the locked door's, so that it stands
         CGameControler* game = Start(kKnife, kGun, heroType, map);
         GameApp::s_GrenadeNum = 5;
         game->m_iGrenadeNum = 5;  // the level's count, which a throw spends with the record's

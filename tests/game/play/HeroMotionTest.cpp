@@ -81,6 +81,9 @@ protected:
     }
     CGameControler* Start(const std::string& map, float x, float y, float screenX) {
         writeAsset("Tile/24_0.tmx", map);
+        // The sinking trap the maps stand as a solid object: an object without its picture
+        // would be skipped, no longer solid.
+        writePicture("Tile/c1.png", 117, 63);
         m_game =
             eng::RefPtr<CGameControler>(CGameControler::NewGameControler(m_scene.get(), kLevel, 0));
         CGameControler* game = m_game.get();
@@ -257,14 +260,16 @@ TEST_F(HeroMotionTest, SafePositionIsTheLastGroundStood) {
 }
 
 TEST_F(HeroMotionTest, StandingOnAnObjectIsNotSafe) {
-    // On a solid type-13 crate the safe position stays where the hero last stood on the map.
+    // On a solid breakable wall (type 9, 100 x 40) the safe position stays where the hero last
+    // stood on the map.
+    writePicture("Tile/a8.png", 100, 40);
     CGameControler* game =
-        Start(MapText(4, {kGround}, {}, {{13, 300.f, 40.f}}), 200.f, kGroundY, 200.f);
+        Start(MapText(4, {kGround}, {}, {{9, 300.f, 40.f}}), 200.f, kGroundY, 200.f);
     Step(2);
     game->m_fHeroX = 350.f;
-    game->m_fHeroY = 103.7f;
+    game->m_fHeroY = 80.7f;
     Step(10);
-    EXPECT_NEAR(game->m_fHeroY, 103.7f, 0.01f);
+    EXPECT_NEAR(game->m_fHeroY, 80.7f, 0.01f);
     EXPECT_FLOAT_EQ(game->m_fSafeX, 200.f);
 }
 

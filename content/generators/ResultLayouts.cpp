@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/generators/OverlayLayouts.h"
+#include "content/generators/TaskPictures.h"
 #include "content/layout/LayoutArt.h"
 #include "content/layout/LayoutMotion.h"
 
@@ -39,23 +40,44 @@ constexpr int kStarBoardTag = 8;
 constexpr int kTaskSlotTags[] = {201, 202, 203};
 
 // The star board: its width and centre are what the panel's slot arithmetic expects.
-constexpr int kStarBoardWidth = 616, kStarBoardHeight = 180;
+constexpr int kStarBoardWidth = 616, kStarBoardHeight = 190;
 constexpr Vec2 kStarBoardCentre{480, kStarBoardHeight / 2.f};
 // Where the stars land (screen points), and the boss stamp.
 constexpr Vec2 kStarSpots[] = {{552, 92}, {623, 130}, {694, 99}};
+// The plinth behind them (screen points): clear of the button row on its left and of the
+// stats board above.
+constexpr float kPlinthLeft = 507, kPlinthRight = 747, kPlinthBottom = 10, kPlinthTop = 184;
 
-// The count-up numbers of the win board.
-constexpr Vec2 kKills{654, 388};
-constexpr Vec2 kCombo{619, 301};
-constexpr Vec2 kCoins{573, 205};
-constexpr int kStatsWidth = 370, kStatsHeight = 250;
-constexpr Vec2 kStatsCentre{605, 295};
-constexpr Vec2 kWinTitle{605, 440};
+// The count-up numbers of the win board: where the code puts each number's bottom left corner,
+// its digits' size there and the most digits it shows. Each slot is centred on its digits.
+struct Counter {
+    const char* label;
+    Vec2 at;
+    float scale;
+    int digits;
+};
+constexpr float kDigitWidth = 20, kDigitHeight = 19;
+constexpr Counter kCounters[] = {{"Kills", {654, 388}, 1.f, 3},
+                                 {"Best combo", {619, 301}, 1.1f, 3},
+                                 // Room for the total and the bonus sign beside it.
+                                 {"Coins", {573, 205}, 1.2f, 7}};
+constexpr float kSlotPadX = 12, kSlotPadY = 7;
+constexpr int kStatsWidth = 370, kStatsHeight = 238;
+constexpr Vec2 kStatsCentre{605, 309};
+constexpr int kWinTitleWidth = 320, kWinTitleHeight = 56;
+constexpr Vec2 kWinTitle{605, 450};
 
-// Task marks sit at the slots; the task text goes 124 points to their left.
-constexpr Vec2 kTaskSlots[] = {{345, 375}, {345, 325}, {345, 275}};
-constexpr int kTasksWidth = 350, kTasksHeight = 200;
-constexpr Vec2 kTasksCentre{205, 330};
+// Task marks (36 square) sit at the slots, each task's text with its bottom left corner at
+// kTaskText from there; a row band holds both.
+constexpr Vec2 kTaskSlots[] = {{257, 368}, {257, 320}, {257, 272}};
+constexpr Vec2 kTaskText{-124, -12};
+constexpr float kTaskMarkHalf = 18, kTaskRowPad = 6;
+constexpr float kTaskRowLeft = kTaskText.x - kTaskRowPad;
+constexpr float kTaskRowRight = kTaskMarkHalf + kTaskRowPad;
+constexpr float kTaskRowBottom = -kTaskMarkHalf - 2;
+constexpr float kTaskRowTop = kTaskText.y + kTaskPictureHeight + 3;
+constexpr int kTasksWidth = 180, kTasksHeight = 200;
+constexpr Vec2 kTasksCentre{205, 335};
 
 constexpr Vec2 kLossBanner{400, 330};
 constexpr Vec2 kLossNote{400, 236};
@@ -74,45 +96,46 @@ float colX(float screenX, float centreX, int width) {
 
 Canvas statsBoard() {
     Canvas c = panel(kStatsWidth, kStatsHeight, pal::withAlpha(pal::kNight, 235), 22);
-    struct Row {
-        const char* label;
-        Vec2 number;
-        float slotWidth;
-    };
     TextStyle label{22, pal::kPaper, FontFace::Bold, TextAlign::Right};
-    for (const Row& r :
-         {Row{"Kills", kKills, 90}, Row{"Best combo", kCombo, 90}, Row{"Coins", kCoins, 150}}) {
-        float y = rowY(r.number.y, kStatsCentre.y, kStatsHeight);
-        float x = colX(r.number.x, kStatsCentre.x, kStatsWidth);
-        // The slot is wide enough for a number centred on the spot or starting there.
-        fillRounded(c, x - 45, y - 20, r.slotWidth + 25, 40, 12, pal::withAlpha(pal::kInk, 200));
-        strokeRounded(c, x - 45, y - 20, r.slotWidth + 25, 40, 12, 2, pal::kSlate);
-        outlinedText(c, r.label, 14, y - 18, x - 45 - 24, 36, label, 2.f);
+    for (const Counter& n : kCounters) {
+        float digitsWidth = kDigitWidth * n.scale * n.digits, digitsHeight = kDigitHeight * n.scale;
+        float left = colX(n.at.x - kSlotPadX, kStatsCentre.x, kStatsWidth);
+        float top = rowY(n.at.y + digitsHeight + kSlotPadY, kStatsCentre.y, kStatsHeight);
+        float width = digitsWidth + 2 * kSlotPadX, height = digitsHeight + 2 * kSlotPadY;
+        fillRounded(c, left, top, width, height, 12, pal::withAlpha(pal::kInk, 200));
+        strokeRounded(c, left, top, width, height, 12, 2, pal::kSlate);
+        outlinedText(c, n.label, 14, top, left - 12 - 14, height, label, 2.f);
     }
     return c;
 }
 
-// A plinth behind the star spots; the left part of the board is clear.
+// A plinth behind the star spots; the rest of the board is clear.
 Canvas starBoard() {
     Canvas c(kStarBoardWidth, kStarBoardHeight);
-    float left = kStarBoardWidth / 2.f + (kStarSpots[0].x - 80 - kStarBoardCentre.x);
-    float right = kStarBoardWidth / 2.f + (kStarSpots[2].x + 80 - kStarBoardCentre.x);
-    drawPanel(c, left, 30, right - left, kStarBoardHeight - 38, pal::withAlpha(pal::kShadow, 235),
-              26);
+    float left = colX(kPlinthLeft, kStarBoardCentre.x, kStarBoardWidth);
+    float right = colX(kPlinthRight, kStarBoardCentre.x, kStarBoardWidth);
+    float top = rowY(kPlinthTop, kStarBoardCentre.y, kStarBoardHeight);
+    float bottom = rowY(kPlinthBottom, kStarBoardCentre.y, kStarBoardHeight);
+    drawPanel(c, left, top, right - left, bottom - top, pal::withAlpha(pal::kShadow, 235), 26);
+    // Below the middle star, between the two lower ones.
     TextStyle label{16, pal::kMist, FontFace::Bold, TextAlign::Centre};
-    outlinedText(c, "Rating", left, 34, right - left, 22, label, 1.5f);
+    float middle = colX(kStarSpots[1].x, kStarBoardCentre.x, kStarBoardWidth);
+    outlinedText(c, "Rating", middle - 40, bottom - 40, 80, 22, label, 1.5f);
     return c;
 }
 
 Canvas tasksBoard() {
     Canvas c = panel(kTasksWidth, kTasksHeight, pal::withAlpha(pal::kNight, 235), 22);
     TextStyle title{24, pal::kGold, FontFace::Bold, TextAlign::Centre};
-    outlinedText(c, "Tasks", 0, 8, kTasksWidth, 34, title, 2.f);
+    outlinedText(c, "Tasks", 0, 6, kTasksWidth, 30, title, 2.f);
     for (Vec2 slot : kTaskSlots) {
-        float y = rowY(slot.y, kTasksCentre.y, kTasksHeight);
-        float x = colX(slot.x, kTasksCentre.x, kTasksWidth);
-        fillRounded(c, 16, y - 21, x - 16 + 22, 42, 10, pal::withAlpha(pal::kInk, 170));
-        c.fillCircle(x, y, 16, pal::withAlpha(pal::kSlate, 220));
+        float left = colX(slot.x + kTaskRowLeft, kTasksCentre.x, kTasksWidth);
+        float top = rowY(slot.y + kTaskRowTop, kTasksCentre.y, kTasksHeight);
+        fillRounded(c, left, top, kTaskRowRight - kTaskRowLeft, kTaskRowTop - kTaskRowBottom, 10,
+                    pal::withAlpha(pal::kInk, 170));
+        c.fillCircle(colX(slot.x, kTasksCentre.x, kTasksWidth),
+                     rowY(slot.y, kTasksCentre.y, kTasksHeight), 16,
+                     pal::withAlpha(pal::kSlate, 220));
     }
     return c;
 }
@@ -148,9 +171,10 @@ void writeResultPanel(ContentWriter& writer) {
     LayoutNode* board =
         add(win, root.add(sprite(pictures.add("stars", starBoard()), kStarBoardCentre)));
     board->tag(kStarBoardTag);
-    LayoutNode* title = add(
-        win, root.add(sprite(pictures.add("clear", ribbon("Level Clear!", 320, 62, pal::kGrass)),
-                             kWinTitle)));
+    LayoutNode* title =
+        add(win, root.add(sprite(pictures.add("clear", ribbon("Level Clear!", kWinTitleWidth,
+                                                              kWinTitleHeight, pal::kGrass)),
+                                 kWinTitle)));
 
     LayoutNode* banner = add(
         lose,
@@ -191,19 +215,19 @@ void writeResultPanel(ContentWriter& writer) {
 }
 
 // The row after a win: the four buttons on the points of its focus grid, and the choice of
-// another hero beside them for touch.
+// another hero beside them for touch. Its tray stays below the win board's coins and left of
+// the star plinth.
 void writeResultRow(ContentWriter& writer) {
     LayoutPictures pictures(writer, "layout/9");
     LayoutDocument doc(screen("ccbGameoverBtnMenu"));
     LayoutNode& root = doc.root();
-    constexpr int kTrayWidth = 540, kTrayHeight = 204;
-    constexpr Vec2 kTrayCentre{268, 100};
-    Canvas trayPicture = panel(kTrayWidth, kTrayHeight, pal::withAlpha(pal::kInk, 200), 22);
-    TextStyle heading{18, pal::kMist, FontFace::Bold, TextAlign::Centre};
-    outlinedText(trayPicture, "What next?", 0, 4, kTrayWidth, 24, heading, 1.5f);
-    LayoutNode& tray = root.add(sprite(pictures.add("tray", trayPicture), kTrayCentre));
+    constexpr int kTrayWidth = 493, kTrayHeight = 168;
+    constexpr Vec2 kTrayCentre{10 + kTrayWidth / 2.f, 12 + kTrayHeight / 2.f};
+    LayoutNode& tray = root.add(sprite(
+        pictures.add("tray", panel(kTrayWidth, kTrayHeight, pal::withAlpha(pal::kInk, 200), 22)),
+        kTrayCentre));
     LayoutNode& buttons = root.add(menu());
-    constexpr int kButtonWidth = 136, kHeroesWidth = 118, kButtonHeight = 56;
+    constexpr int kButtonWidth = 136, kHeroesWidth = 110, kButtonHeight = 56;
     addWordItems(buttons, pictures,
                  {{"next", "Next", "On1", {128, 141}, styles::kGreen},
                   {"replay", "Replay", "On3", {315, 141}, styles::kBlue},

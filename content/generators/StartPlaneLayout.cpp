@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "content/generators/OverlayLayouts.h"
+#include "content/generators/TaskPictures.h"
 #include "content/layout/LayoutArt.h"
 #include "content/layout/LayoutMotion.h"
 
@@ -46,7 +47,9 @@ constexpr Vec2 kExit{-820, 300};
 // its top edge tucked under the plane's belly (118 points up) so that it hangs from the plane.
 // Holder 102 carries no board: a boss level has no missions to show.
 constexpr Vec2 kBoardCorner{465, 0};
-constexpr int kBoardWidth = 262, kBoardHeight = 140;
+constexpr float kMissionX = 480;
+constexpr int kBoardWidth = int(kMissionX - kBoardCorner.x) + kTaskPictureWidth + 15;
+constexpr int kBoardHeight = 140;
 
 Canvas missionBoard() {
     Canvas c(kBoardWidth, kBoardHeight);

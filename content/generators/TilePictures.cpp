@@ -1,6 +1,7 @@
 // Pictures of the level under "Tile/": the four skies, the map objects (sized by
 // MapObjectPictures.h), the section wipe, the kill-quota and area-cleared badges, the quota digit
 // strip, the task texts of levels 0-29 and the commander's hint and talk pages.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 #include "content/generators/Icons.h"
 #include "content/generators/MapObjectPictures.h"
 #include "content/generators/Shapes.h"
+#include "content/generators/TaskPictures.h"
 
 namespace content {
 
@@ -31,8 +33,6 @@ using eng::Vec2;
 
 constexpr int kTaskLevels = 30;
 constexpr int kTasksPerLevel = 3;
-constexpr int kTaskW = 300;
-constexpr int kTaskH = 36;
 constexpr int kTalkW = 209;
 constexpr int kTalkH = 70;
 // The commander's blinking hint sits over the left of a talk page; text starts right of it.
@@ -326,18 +326,33 @@ std::string taskText(int level, int slot) {
         case 5:
             return "Collect " + value + " coins";
         case 6:
-            return "Keep her health above " + value;
+            return "Her health above " + value;
         case 7:
-            return "Kill " + value + " enemies with the blade";
+            return "Kill " + value + " with the blade";
         default:
             return kBossTasks[slot];
     }
 }
 
+// The words in two lines of about equal length: the space beside a mark is narrow.
+std::vector<std::string> twoLines(const std::string& text) {
+    size_t split = std::string::npos, longer = text.size();
+    for (size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1)) {
+        size_t lineLength = std::max(i, text.size() - i - 1);
+        if (lineLength < longer) {
+            split = i;
+            longer = lineLength;
+        }
+    }
+    if (split == std::string::npos) return {text};
+    return {text.substr(0, split), text.substr(split + 1)};
+}
+
 Canvas taskPicture(const std::string& text) {
-    Canvas c(kTaskW, kTaskH);
-    art::fillRoundRect(c, 0, 2, w(c), h(c) - 4, 8, pal::withAlpha(pal::kInk, 150));
-    art::rimText(c, text, 8, 0, w(c) - 16, h(c), art::textStyle(17, pal::kWhite, TextAlign::Left));
+    Canvas c(kTaskPictureWidth, kTaskPictureHeight);
+    art::fillRoundRect(c, 0, 0, w(c), h(c), 7, pal::withAlpha(pal::kInk, 150));
+    art::rimLines(c, twoLines(text), 5, 2, w(c) - 10, h(c) - 4,
+                  art::textStyle(13, pal::kWhite, TextAlign::Left));
     return c;
 }
 

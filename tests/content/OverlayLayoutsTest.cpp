@@ -34,6 +34,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/LabelAtlas.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
@@ -807,6 +808,109 @@ TEST_F(OverlayLayoutsTest, BannerAndPlaneCarryThePicturesTheirCodeAdds) {
         step(stepsFor(0.4f));
         eng::Director::instance().drawScene(*renderer);
         keepShot(*renderer, "24-dressed-leaving");
+    }
+}
+
+// The won panel as its code dresses it (task marks and texts, star slots, the counters at their
+// widest) and the button row once it is in: drawn apart, no pixel of one lies under the other,
+// and each counter's digits sit in the middle of their slot.
+struct Counter {
+    Vec2 at;  // the number's bottom left corner
+    float scale;
+    const char* widest;
+};
+const Counter kCounters[] = {
+    {{654, 388}, 1.f, "888"}, {{619, 301}, 1.1f, "888"}, {{573, 205}, 1.2f, "8888"}};
+
+RecordingScreen* dressedWinPanel(RecordingScreen* panel, bool withNumbers) {
+    for (int slot = 0; slot < 3; ++slot) {
+        eng::Node* holder = panel->getChildByTag(201 + slot);
+        holder->addChild(eng::Sprite::create(slot == 0 ? "tu5/kuai.png" : "tu5/kuai2.png"));
+        auto* text = eng::Sprite::create("Tile/QuestionInfo/" + std::to_string(slot) + ".png");
+        text->setAnchorPoint(Vec2());
+        text->setPosition(Vec2(-124, -12));
+        holder->addChild(text);
+    }
+    eng::Node* board = panel->getChildByTag(8);
+    float x = board->getPositionX();
+    for (Vec2 at : {Vec2(554 + 308, 91), Vec2(625 + 308, 129), Vec2(696 + 308, 98)}) {
+        auto* slot = eng::Sprite::create("tu5/xingxing/hei.png");
+        slot->setPosition(at - Vec2(x, 0));
+        board->addChild(slot);
+    }
+    if (!withNumbers) return panel;
+    for (const Counter& c : kCounters) {
+        auto* number = eng::LabelAtlas::create(c.widest, "tu5/suzi.png", 20, 19, '0');
+        number->setPosition(c.at);
+        number->setScale(c.scale);
+        panel->addChild(number, 1);
+    }
+    return panel;
+}
+
+TEST_F(OverlayLayoutsTest, WonPanelAndItsRowLieSideBySideAndCountersSitInTheirSlots) {
+    useWholePack();
+    auto renderer = eng::Renderer::createOffscreen();
+    const eng::Color4B backdrop(104, 166, 226, 255);
+    // What the file draws at the end of its timeline, alone on the backdrop (rows from the top).
+    auto drawAlone = [&](const std::string& file, const std::string& timeline,
+                         bool dressed) -> std::vector<eng::Color4B> {
+        reset();
+        RecordingScreen* screen = load(file);
+        eng::Scene* scene = stage(eng::LayerColor::create(backdrop));
+        scene->addChild(screen);
+        EXPECT_TRUE(screen->player->runTimeline(timeline));
+        finish(screen);
+        if (dressed) dressedWinPanel(screen, true);
+        eng::Director::instance().drawScene(*renderer);
+        std::vector<eng::Color4B> pixels;
+        for (int y = 0; y < 480; ++y) {
+            for (int x = 0; x < 800; ++x) pixels.push_back(renderer->readPixel(x, y));
+        }
+        return pixels;
+    };
+    auto drawn = [&](eng::Color4B p) {
+        return p.r != backdrop.r || p.g != backdrop.g || p.b != backdrop.b;
+    };
+    std::vector<eng::Color4B> panel = drawAlone("8.ccbi", "Default Timeline2", true);
+    std::vector<eng::Color4B> row = drawAlone("9.ccbi", "Default Timeline2", false);
+    int shared = 0;
+    Vec2 first;
+    for (size_t i = 0; i < panel.size(); ++i) {
+        if (!drawn(panel[i]) || !drawn(row[i])) continue;
+        if (shared++ == 0) first = Vec2(float(i % 800), float(479 - int(i / 800)));
+    }
+    EXPECT_EQ(shared, 0) << "first at " << first.x << ", " << first.y;
+
+    // Without the numbers: from the middle of each counter's digits, the slot's fill reaches as
+    // far up as down, and past the digits on every side.
+    reset();
+    RecordingScreen* bare = load("8.ccbi");
+    stage(eng::LayerColor::create(backdrop))->addChild(bare);
+    ASSERT_TRUE(bare->player->runTimeline("Default Timeline2"));
+    finish(bare);
+    dressedWinPanel(bare, false);
+    eng::Director::instance().drawScene(*renderer);
+    auto at = [&](float x, float y) { return renderer->readPixel(int(x), int(479 - y)); };
+    auto same = [](eng::Color4B a, eng::Color4B b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 12;
+    };
+    for (const Counter& c : kCounters) {
+        SCOPED_TRACE(c.at.y);
+        const float width = 20 * c.scale * float(std::string(c.widest).size());
+        const float height = 19 * c.scale;
+        const Vec2 middle = c.at + Vec2(width / 2, height / 2);
+        const eng::Color4B fill = at(middle.x, middle.y);
+        auto reach = [&](Vec2 step) {
+            float d = 0;
+            while (d < 200 && same(at(middle.x + step.x * d, middle.y + step.y * d), fill)) ++d;
+            return d;
+        };
+        const float up = reach(Vec2(0, 1)), down = reach(Vec2(0, -1));
+        EXPECT_NEAR(up, down, 2.f);
+        EXPECT_GE(std::min(up, down), height / 2 + 3);
+        EXPECT_GE(reach(Vec2(-1, 0)), width / 2 + 3);
+        EXPECT_GE(reach(Vec2(1, 0)), width / 2 + 3);
     }
 }
 

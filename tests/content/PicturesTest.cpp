@@ -547,6 +547,20 @@ TEST(Pictures, TaskTextsFitTheirFortyPixelRows) {
     }
 }
 
+// The result panel sets a task's text 124 points left of its mark's centre: the text must end
+// before the mark begins, or it runs under the mark and past the board.
+TEST(Pictures, TaskTextsEndBeforeTheirMarks) {
+    constexpr int kTextLeftOfMark = 124, kGap = 2;
+    for (const char* mark : {"tu5/kuai.png", "tu5/kuai2.png"}) {
+        const int markHalf = (decodePicture(screenPictures().path(mark)).width + 1) / 2;
+        for (const std::string& name : numbered("Tile/QuestionInfo/%d.png", 0, 89)) {
+            EXPECT_LE(decodePicture(screenPictures().path(name)).width + markHalf + kGap,
+                      kTextLeftOfMark)
+                << name << " beside " << mark;
+        }
+    }
+}
+
 // The ink of one digit cell: its bounding box, and whether it holds anything at all.
 struct Ink {
     int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;

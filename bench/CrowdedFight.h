@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "LevelBench.h"
 #include "engine/scene/Sprite.h"
@@ -86,10 +87,12 @@ private:
 
 class CrowdedFight {
 public:
-    // Builds the level and fights until the crowd is complete.
-    explicit CrowdedFight(int64_t monsters)
+    // Builds the level and fights until the crowd is complete; a map path given replaces the
+    // level's first map before play.
+    explicit CrowdedFight(int64_t monsters, const std::string& map = "")
         : m_monsters(size_t(monsters)), m_attacks(size_t(monsters) * 10 / 3) {
         CGameControler* game = m_level.game();
+        if (!map.empty()) game->GetFront()->ChangeMap(map.c_str());
         game->GameLoadingSecond();
         game->GameStart();
         game->m_fHeroY = 200.f;  // lands on the ground in the first frames

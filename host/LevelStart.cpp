@@ -118,6 +118,13 @@ void fillController(Json::Value& c) {
         one["solid"] = bool(o.bSolid);
         one["spent"] = o.bSpent;
         one["health"] = o.health;
+        // Its picture (or armature) on the map, and where that picture stands.
+        const eng::Node* shown = o.pSprite ? o.pSprite : o.pArmature;
+        one["drawn"] = shown != nullptr && shown->isVisible();
+        if (shown) {
+            one["drawnX"] = shown->getPositionX();
+            one["drawnY"] = shown->getPositionY();
+        }
         objects.append(one);
     }
     c["objectList"] = objects;

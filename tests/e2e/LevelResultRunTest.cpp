@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
+#include <string>
 
 #include "E2eSupport.h"
 
@@ -14,21 +16,13 @@ using e2e::TempFolder;
 class LevelResultRun : public ::testing::Test {
 protected:
     void run(const std::string& script) {
-        std::vector<std::string> args = {"--headless",
-                                         "--seed",
-                                         "20240501",
-                                         "--level",
-                                         "0",
-                                         "--hero",
-                                         "0",
-                                         "--script",
-                                         std::string(QB_TEST_DATA_DIR) + "/e2e/scripts/" + script,
-                                         "--out",
-                                         folder / "out",
-                                         "--save-dir",
-                                         folder / "save",
-                                         "--assets",
-                                         QB_ASSETS_DIR};
+        runFile(std::string(QB_TEST_DATA_DIR) + "/e2e/scripts/" + script);
+    }
+    void runFile(const std::string& script) {
+        std::vector<std::string> args = {
+            "--headless",   "--seed",     "20240501",      "--level",  "0",
+            "--hero",       "0",          "--script",      script,     "--out",
+            folder / "out", "--save-dir", folder / "save", "--assets", QB_ASSETS_DIR};
         e2e::Result r = e2e::run(args, folder);
         ASSERT_EQ(r.status, 0) << r.err;
     }
@@ -82,6 +76,33 @@ TEST_F(LevelResultRun, LevelZeroIsWonThroughItsThreeSections) {
     EXPECT_EQ(replay["m_iSectionIndex"].asInt(), 0);
     EXPECT_FALSE(replay["m_bWon"].asBool());
     EXPECT_EQ(replay["m_iKeySetUp"].asInt(), 101);
+}
+
+TEST_F(LevelResultRun, OkOnNextAfterTheWinStartsLevelOne) {
+    // The win script again, without its RIGHT on the result row: OK lands on the first
+    // button, "Next".
+    std::istringstream kept(
+        e2e::readFile(std::string(QB_TEST_DATA_DIR) + "/e2e/scripts/level0_win.txt"));
+    std::string script, line;
+    bool onRow = false;
+    while (std::getline(kept, line)) {
+        onRow = onRow || line == "at 3460 state row";
+        if (onRow && line.find("RIGHT") != std::string::npos) continue;
+        script += line + "\n";
+    }
+    ASSERT_TRUE(onRow) << "the win script no longer names its result row";
+    e2e::writeFile(folder / "next.txt", script);
+    runFile(folder / "next.txt");
+
+    EXPECT_TRUE(controller("won")["m_bWon"].asBool());
+    EXPECT_EQ(controller("chosen")["keyFocus"][1].asInt(), 0);
+    Json::Value next = controller("replaying");
+    EXPECT_EQ(next["m_iLevel"].asInt(), 1);
+    EXPECT_EQ(next["m_iSectionIndex"].asInt(), 0);
+    EXPECT_FALSE(next["m_bWon"].asBool());
+    EXPECT_EQ(next["m_iKeySetUp"].asInt(), 101);
+    // The record opened level 1 before it was entered.
+    EXPECT_GE(state("replaying")["record"]["s_LevelOpen"][1].asInt(), 1);
 }
 
 TEST_F(LevelResultRun, LevelZeroIsLostAfterARevival) {

@@ -1,6 +1,8 @@
 // The map objects on hand-made maps: what each shows, when it appears and goes, how often it
 // hurts the hero, which hits it takes, and what it gives once.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "DamageFixture.h"
 #include "play/MapObjectPictures.h"
@@ -160,10 +162,14 @@ TEST_F(MapObjectTest, CrateBreaksByABlastAt190AndASwingMustOverlap) {
         }
         Run(1);
         EXPECT_EQ(Object(0).bSpent, c.broken);
-        // A broken crate drops its item once, whatever hits it after.
-        m_game->AddBlast(1000.f, 96.f, 200.f, 250);
-        Run(1);
-        EXPECT_LE(m_game->m_vecItem.size(), items + 1);
+        EXPECT_EQ(m_game->m_vecItem.size(), items + (c.broken ? 1 : 0));
+        // A broken crate drops its item once, whatever hits it after and however long it lies.
+        for (int later = 0; later < 3; ++later) {
+            m_game->AddBlast(1000.f, 96.f, 200.f, 250);
+            HeroAt(c.heroX + float(later));
+            Run(1);
+        }
+        EXPECT_EQ(m_game->m_vecItem.size(), items + 1);
         for (AttackingObject* a : m_game->m_vecAttack) delete a;
         m_game->m_vecAttack.clear();
     }
@@ -240,6 +246,29 @@ TEST_F(MapObjectTest, KeysOpenTheDoorAtTheThird) {
     EXPECT_TRUE(door.bSpent);
 }
 
+TEST_F(MapObjectTest, EachKeyFliesToItsPlaceInTheRow) {
+    LoadFixture("keys.tmx");
+    int keys = 0;
+    for (float x : {1030.f, 1430.f, 1830.f}) {
+        SCOPED_TRACE(x);
+        const std::vector<eng::Node*>& children = m_game->getChildren();
+        std::vector<eng::Node*> before(children.begin(), children.end());
+        HeroAt(x);
+        Run(1);
+        ASSERT_EQ(m_game->m_iKeys, ++keys);
+        eng::Node* flying = nullptr;
+        for (eng::Node* child : m_game->getChildren())
+            if (std::find(before.begin(), before.end(), child) == before.end()) flying = child;
+        ASSERT_NE(flying, nullptr);
+        EXPECT_FLOAT_EQ(flying->getPositionX(), 400.f);  // from the screen's centre
+        HeroAt(-5000.f);
+        Frames(80);  // its one-second flight
+        EXPECT_NEAR(flying->getPositionX(), 30.f * float(keys), 0.01f);
+        EXPECT_NEAR(flying->getPositionY(), 300.f, 0.01f);
+        EXPECT_NEAR(flying->getScaleX(), 0.5f, 0.001f);
+    }
+}
+
 TEST_F(MapObjectTest, TreasureCountsCode53AndTheChapterLevelsKey) {
     LoadFixture("keys.tmx");
     int before = GameApp::s_AchieveNum[53];
@@ -289,16 +318,49 @@ TEST_F(MapObjectTest, TrapHoldsTheHeroAndTakesOneEveryTenFrames) {
 }
 
 TEST_F(MapObjectTest, AMoverCarriesTheHeroStandingOnIt) {
-    LoadFixture("trap.tmx");
-    MapObject& mover = Object(1);
-    HeroAt(2050.f);
-    Run(1);
-    float x = mover.x;
-    HeroAt(mover.x + 40.f, mover.y + mover.height);
-    float heroX = m_game->m_fHeroX;
-    Run(1);
-    EXPECT_FLOAT_EQ(mover.x - x, 2.f);
-    EXPECT_FLOAT_EQ(m_game->m_fHeroX - heroX, mover.x - x - 2.f + 2.f);
+    LoadFixture("movers.tmx");
+    struct Case {
+        const char* name;
+        int object;
+        bool vertical;
+    } cases[] = {{"slider", 0, false}, {"lift", 1, true}, {"shuttle", 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapObject& mover = Object(c.object);
+        HeroAt(mover.x + 10.f, mover.y);
+        Run(1);
+        ASSERT_TRUE(mover.bCreated);
+        // Standing on its top, the hero moves by the mover's step of every frame, at the bound's
+        // turn too.
+        HeroAt(mover.x + mover.width / 2, mover.y + mover.height);
+        int moving = 0;  // frames in which it moved
+        for (int frame = 0; frame < 120; ++frame) {
+            float x = mover.x, y = mover.y, heroX = m_game->m_fHeroX, heroY = m_game->m_fHeroY;
+            Run(1);
+            ASSERT_FLOAT_EQ(m_game->m_fHeroX - heroX, mover.x - x) << frame;
+            ASSERT_FLOAT_EQ(m_game->m_fHeroY - heroY, mover.y - y) << frame;
+            ASSERT_FLOAT_EQ(c.vertical ? mover.x - x : mover.y - y, 0.f) << frame;
+            moving += mover.x != x || mover.y != y;
+        }
+        EXPECT_GT(moving, 100);
+        // Beside it, or rising off it, he is left where he is.
+        struct Off {
+            const char* name;
+            float dx, fallSpeed;
+        } offs[] = {{"beside", mover.width + 30.f, 0.f}, {"rising", mover.width / 2, 5.f}};
+        for (const Off& off : offs) {
+            SCOPED_TRACE(off.name);
+            HeroAt(mover.x + off.dx, mover.y + mover.height);
+            m_game->m_fFallSpeed = off.fallSpeed;
+            float heroX = m_game->m_fHeroX, heroY = m_game->m_fHeroY, x = mover.x, y = mover.y;
+            Run(1);
+            EXPECT_TRUE(mover.x != x || mover.y != y);
+            EXPECT_FLOAT_EQ(m_game->m_fHeroX, heroX);
+            EXPECT_FLOAT_EQ(m_game->m_fHeroY, heroY);
+        }
+        HeroAt(-5000.f);
+        Run(1);
+    }
 }
 
 }  // namespace

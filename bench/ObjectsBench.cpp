@@ -28,7 +28,8 @@ std::string Properties(int type, float x) {
     std::string p = "<property name=\"id\" value=\"" + std::to_string(type) + "\"/>";
     switch (type) {
         case kObjectGate:
-            p += "<property name=\"index\" value=\"0\"/><property name=\"add\" value=\"1\"/>"
+            // A spawn gate of a later section: it runs its test without moving the spawns on.
+            p += "<property name=\"index\" value=\"9\"/><property name=\"add\" value=\"1\"/>"
                  "<property name=\"num\" value=\"0\"/>";
             break;
         case kObjectCrate:
@@ -104,18 +105,19 @@ void BM_TimerCrowdedFightWithObjects(benchmark::State& state) {
     }
     crowd::CrowdedFight fight(state.range(0), map);
     CGameControler* game = fight.game();
-    size_t created = 0, frames = 0;
+    size_t created = 0, monsters = 0, frames = 0;
     for (auto _ : state) {
         fight.step();
         const MapObject* objects = game->GetFront()->GetMapObjects();
         for (int i = 0; i < game->GetFront()->GetObjectNum(); ++i) created += objects[i].bCreated;
+        monsters += game->m_vecMonster.size();
         ++frames;
     }
     std::filesystem::remove(map);
     state.counters["budget_ms"] = 1000.0 * eng::kFrameInterval;
     state.counters["objects"] = game->GetFront()->GetObjectNum();
     state.counters["created"] = double(created) / double(frames);
-    state.counters["monsters"] = double(game->m_vecMonster.size());
+    state.counters["monsters"] = double(monsters) / double(frames);
 }
 BENCHMARK(BM_TimerCrowdedFightWithObjects)->Arg(60)->Arg(120)->Unit(benchmark::kMicrosecond);
 

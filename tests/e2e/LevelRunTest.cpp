@@ -180,4 +180,39 @@ TEST_F(LevelRun, TutorialWalksJumpsAndLands) {
     EXPECT_LT(land["m_fHeroY"].asFloat(), y("rise1"));
 }
 
+TEST_F(LevelRun, LevelTwentyFoursBlastWallIsDrawnAndBrokenByItsOilCan) {
+    run("level24_blast_wall.txt", 24, 0);
+    auto object = [this](const std::string& state, int type) {
+        Json::Value c = controller(state);
+        for (const Json::Value& o : c["objectList"])
+            if (o["type"].asInt() == type && o["x"].asFloat() > 1200.f && o["x"].asFloat() < 1300.f)
+                return o;
+        ADD_FAILURE() << state << ": no object of type " << type << " at x 1200-1300";
+        return Json::Value();
+    };
+    constexpr int kBlastWall = 10, kOilCan = 14;
+    // Near the hero both are on the map, the wall solid; before that neither is made.
+    EXPECT_FALSE(object("s438", kBlastWall)["created"].asBool());
+    for (const char* state : {"s468", "s528"}) {
+        SCOPED_TRACE(state);
+        Json::Value wall = object(state, kBlastWall), can = object(state, kOilCan);
+        EXPECT_TRUE(wall["drawn"].asBool());
+        EXPECT_TRUE(wall["solid"].asBool());
+        EXPECT_FLOAT_EQ(wall["drawnX"].asFloat(), wall["x"].asFloat());
+        EXPECT_TRUE(can["drawn"].asBool());
+        EXPECT_LT(controller(state)["m_fHeroX"].asFloat(), 1280.f);
+    }
+    // The can's blast breaks the wall; the hero passes where it stood.
+    Json::Value wall = object("s558", kBlastWall);
+    EXPECT_TRUE(object("s558", kOilCan)["spent"].asBool());
+    EXPECT_TRUE(wall["spent"].asBool());
+    EXPECT_FALSE(wall["solid"].asBool());
+    EXPECT_FALSE(wall["drawn"].asBool());
+    EXPECT_GT(controller("s618")["m_fHeroX"].asFloat(), 1280.f + 200.f);
+    for (const char* shot : {"p498", "p558"})
+        EXPECT_GT(std::filesystem::file_size(std::string(folder / "out") + "/" + shot + ".png"),
+                  10000u)
+            << shot;
+}
+
 }  // namespace

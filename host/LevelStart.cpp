@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "app/LevelRanges.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/ProgressTimer.h"
 #include "host/StateProviders.h"
 #include "overlays/ccbControlMenu.h"
 #include "overlays/ccbGameoverBtnMenu.h"
@@ -145,6 +146,27 @@ void fillController(Json::Value& c) {
     c["m_bWalkOut"] = g->m_bWalkOut;
     c["m_bInBossArena"] = g->m_bInBossArena;
     c["m_bCameraToArena"] = g->m_bCameraToArena;
+    c["cameraLeft"] = g->m_fHeroX - g->m_fHeroScreenX;
+    c["bossWarningShown"] = g->m_pBossMenu != nullptr;
+    c["keyControl"] = g->getControl();
+    c["m_bBossBoxPhase"] = g->m_bBossBoxPhase;
+    c["m_bBossBoxDone"] = g->m_bBossBoxDone;
+    c["bossBoxShown"] = g->m_pBossBox != nullptr;
+    c["m_iBoxObjects"] = g->m_iBoxObjects;
+    c["objectRoom"] = g->GetFront()->GetObjectRoom();
+    Json::Value crates(Json::arrayValue);
+    for (const BoxDown* crate : g->m_vecBoxDown) {
+        Json::Value one;
+        one["x"] = crate->x;
+        one["y"] = crate->y;
+        crates.append(one);
+    }
+    c["fallingCrates"] = crates;
+    c["m_iStarsShown"] = g->m_iStarsShown;
+    c["m_iBossBarPercent"] = g->m_iBossBarPercent;
+    c["bossBarShown"] = g->m_pBossBarFrame != nullptr && g->m_pBossBarFrame->isVisible();
+    c["bossBar"] = g->m_pBossBar ? Json::Value(g->m_pBossBar->getPercentage()) : Json::Value();
+    c["m_fLimitX"] = g->m_fLimitX;
     c["m_iWinCountdown"] = g->m_iWinCountdown;
     c["m_iLimitLeft"] = g->m_iLimitLeft;
     c["m_bLimitIntro"] = g->m_bLimitIntro;

@@ -277,3 +277,20 @@ void CFrontground::DeleteMapObjects() {
     }
     m_MapObjects.clear();
 }
+
+void CFrontground::ReplaceMapObjects(int records) {
+    for (MapObject& object : m_MapObjects) {
+        for (eng::Node* node : {object.pSprite, object.pSprite2, object.pArmature})
+            if (node) node->removeFromParent(true);
+    }
+    // A fresh vector: the old records' room goes with them, the new one holds exactly this many.
+    std::vector<MapObject>().swap(m_MapObjects);
+    m_MapObjects.reserve(size_t(records));
+    m_iObjectRoom = records;
+}
+
+bool CFrontground::AddMapObject(const MapObject& object) {
+    if (int(m_MapObjects.size()) >= m_iObjectRoom) return false;
+    m_MapObjects.push_back(object);
+    return true;
+}

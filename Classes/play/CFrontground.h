@@ -38,6 +38,12 @@ public:
     int GetObjectNum() const { return int(m_MapObjects.size()); }
     // Deletes every map object with its picture (the boss arena has none).
     void DeleteMapObjects();
+    // Deletes every map object with its pictures and makes room for `records` new ones, which
+    // AddMapObject appends without moving those already added.
+    void ReplaceMapObjects(int records);
+    // False (nothing added) once the room made by ReplaceMapObjects is used up.
+    bool AddMapObject(const MapObject& object);
+    int GetObjectRoom() const { return m_iObjectRoom; }
     std::vector<MonsterObject>& GetMonsterObjects() { return m_MonsterObjects; }
 
 private:
@@ -61,5 +67,6 @@ private:
     std::vector<CrashRect> m_CrashRects;
     std::vector<CrashSlope> m_CrashSlopes;
     std::vector<MapObject> m_MapObjects;
+    int m_iObjectRoom = 0;  // records AddMapObject may hold
     std::vector<MonsterObject> m_MonsterObjects;
 };

@@ -77,6 +77,7 @@ CGameControler::~CGameControler() {
     DeleteRecords(m_vecAttack);
     DeleteRecords(m_vecShells);
     DeleteRecords(m_vecItem);
+    DeleteRecords(m_vecBoxDown);
     if (m_pShellTexture) m_pShellTexture->release();
     if (m_pBoxTexture) m_pBoxTexture->release();
     ReleaseTextures(m_pDropA);
@@ -313,6 +314,7 @@ void CGameControler::Timer(float dt) {
     for (bool& played : m_bSoundSlot) played = false;
     ShakeWindow();
     ShowScore();
+    ShowBossBar();
     // 3. The skill freeze and the skill check; a dead hero's level runs no further.
     if (m_bHeroDead) return;
     if (m_bSkillRunning || SkillCheck()) return;
@@ -323,7 +325,15 @@ void CGameControler::Timer(float dt) {
     }
     // 5. The boss reward phase, and the countdown to the result after a win; a dead hero's level
     // has ended with its loss.
-    if (m_bWon && !m_bHeroDead && m_iWinCountdown > 0 && --m_iWinCountdown == 0) {
+    if (m_bBossBoxPhase) {
+        BossBox();
+        --m_iWinCountdown;
+        if (m_bBossBoxDone && !m_bWon && !m_bHeroDead) {
+            m_bWon = true;
+            Win(0.f);
+            return;
+        }
+    } else if (m_bWon && !m_bHeroDead && m_iWinCountdown > 0 && --m_iWinCountdown == 0) {
         Win(0.f);
         return;
     }

@@ -17,6 +17,7 @@
 #include "engine/scene/TileMap.h"
 #include "keynav/UseKeyBase.h"
 #include "play/AttackingObject.h"
+#include "play/BoxDown.h"
 #include "play/CBackground.h"
 #include "play/CFlashControl.h"
 #include "play/CFrontground.h"
@@ -27,7 +28,9 @@
 #include "play/MonsterInfomation.h"
 #include "play/Shells.h"
 
+class ccbBossBox;
 class ccbControlMenu;
+class ccbGameBossMenu;
 class ccbSkillLayer;
 class ccbGameoverBtnMenu;
 class ccbGameoverMenu;
@@ -425,6 +428,46 @@ public:
     void GameOver(float dt);
     ccbGameoverMenu* m_pGameoverMenu = nullptr;
     ccbGameoverBtnMenu* m_pGameoverBtnMenu = nullptr;
+
+    // The boss arena and its reward: the warning shown on entering, the intro's end, the reward
+    // phase from the boss's death (the crates that fall and land as breakable crates, the reward
+    // box whose end wins the level), the boss bar, and the result's stars and boss stamp.
+    static constexpr int kBossMenuTag = 798;
+    static constexpr int kBossMenuZ = 10;
+    static constexpr int kBossBoxZ = 4;
+    static constexpr int kBossBoxTag = kControlMenuTag;  // shared: found by pointer only
+    static constexpr int kBossRewardTag = 932;
+    static constexpr int kBossBarTag = 19;
+    static constexpr int kBossBoxCountdown = 450;
+    static constexpr int kBoxObjectRecords = 255;  // the reward phase's fresh map objects
+    // The warning of "12.ccbi" over the level; without the file the intro runs without it.
+    void AddBossWarning();
+    void BossMovie(float dt);
+    void BossBoxStart(float x, float y);
+    void dropBox();
+    void BossBox();
+    // The boss bar of a spawning boss: its frame, the picture under the bar, the bar at 100 %.
+    void AddBossBar();
+    // The bar shows m_iBossBarPercent.
+    void ShowBossBar();
+    void ShowStarMovie1(float dt);
+    void ShowStarMovie2(float dt);
+    void ShowStarMovie3(float dt);
+    void ShowStarBoss(float dt);
+    void ShowStarBoss1();
+    // Landing and start heights of the falling crates, and the landed crate's lift, by level.
+    static float BoxLandY(int level);
+    static float BoxTopY(int level);
+    static float BoxLandLift(int level);
+    std::vector<BoxDown*> m_vecBoxDown;
+    int m_iBoxObjects = 0;
+    bool m_bBossBoxDone = false;
+    int m_iStarsShown = 0;
+    ccbGameBossMenu* m_pBossMenu = nullptr;  // the warning while it shows
+    ccbBossBox* m_pBossBox = nullptr;        // the reward box once shown
+    eng::Node* m_pBossReward = nullptr;      // the reward particle until the box comes
+    eng::Node* m_pBossBarFrame = nullptr;
+    eng::ProgressTimer* m_pBossBar = nullptr;
     // The post-battle panel is open over the result screens: their buttons wait.
     bool m_bPostBattleOpen = false;
     // The HUD coin counter, climbing toward m_iLevelMoney; a lost level pays what it shows.
@@ -761,6 +804,13 @@ private:
     // The start plane of "24.ccbi" on the map layer, or nullptr (logged) when it cannot fly.
     ccbStartGame* AddStartPlane();
     void AddResultScreens();
+    // Boss arena (private): steps 4-8 of the reward phase's start, a new falling crate, one
+    // landing, and one star of the result.
+    void RewardPhaseStart(float x, float y);
+    void AddFallingCrate();
+    void LandCrate(const BoxDown& crate);
+    void AddBossBox();
+    void ShowStarMovie(int star);
     // Health and result (private).
     void TakeCountersFromRecord();
     void ShowHitEffects();

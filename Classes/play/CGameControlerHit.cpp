@@ -111,9 +111,10 @@ int CGameControler::Boss2BeAttack(MonsterInfomation* m, int damage) {
     if (m->partHp[part] <= 0) {
         Boss2PartFalls(m, part);
         if (part == kBoss2LastPart) {
-            // The boss-box sequence of the reward phase begins here.
             m->active = false;
             m_fLimitX = -1.f;
+            // The reward phase deletes the boss: nothing may touch it after this.
+            if (!m_bBossBoxPhase) BossBoxStart(m->x, m->y);
             return 1;
         }
     }

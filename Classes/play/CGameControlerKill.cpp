@@ -73,8 +73,9 @@ int CGameControler::MonsterKilled(MonsterInfomation* m, int how) {
         if (how == kHowShot) AchieveAdd::Add(kAchieveGunKill, 0, 0);
     }
     CountKill();
-    // A boss's death begins the reward phase's boss-box sequence here, with the reward rules.
     if (kind == kAircraft) AircraftExplodes(m);
+    // The reward phase deletes every monster, this one too: nothing may touch it after this.
+    if (IsBossKind(kind) && !m_bBossBoxPhase) BossBoxStart(m->x, m->y);
     return 1;
 }
 

@@ -1,6 +1,9 @@
 // The level's result on the controller: the result panel and its button row made at level load,
 // the hand-over from the panel's count-up to the stars and the row, and the way back to the
 // menus.
+#include <algorithm>
+#include <iterator>
+
 #include "app/GameApp.h"
 #include "app/LevelRanges.h"
 #include "engine/base/Log.h"
@@ -13,6 +16,9 @@
 namespace {
 
 const char* const kShowOverBtnKey = "showOverBtn";
+const char* const kShowStarBossKey = "ShowStarBoss";
+const char* const kShowStarKeys[] = {"ShowStarMovie1", "ShowStarMovie2", "ShowStarMovie3"};
+constexpr float kFirstStarAfter = 0.3f;
 // The row comes after the stars have flown in, one every 0.7 s.
 constexpr float kStarSeconds = 0.7f;
 constexpr float kRowAfterStars = 0.6f;
@@ -52,10 +58,22 @@ void CGameControler::AddResultScreens() {
 }
 
 void CGameControler::ShowStar() {
-    // The star movies and the boss stamp come with the boss arena; until then only the row.
-    const float delay = FliesBossStamp(m_iLevel) ? kRowAfterBossStamp
-                                                 : float(m_iStars) * kStarSeconds + kRowAfterStars;
-    scheduleOnce([this](float dt) { ShowOverBtn(dt); }, delay, kShowOverBtnKey);
+    if (FliesBossStamp(m_iLevel)) {
+        scheduleOnce([this](float dt) { ShowOverBtn(dt); }, kRowAfterBossStamp, kShowOverBtnKey);
+        scheduleOnce([this](float dt) { ShowStarBoss(dt); }, kFirstStarAfter, kShowStarBossKey);
+        return;
+    }
+    scheduleOnce([this](float dt) { ShowOverBtn(dt); },
+                 float(m_iStars) * kStarSeconds + kRowAfterStars, kShowOverBtnKey);
+    using Movie = void (CGameControler::*)(float);
+    constexpr Movie kMovies[] = {&CGameControler::ShowStarMovie1, &CGameControler::ShowStarMovie2,
+                                 &CGameControler::ShowStarMovie3};
+    static_assert(std::size(kMovies) == std::size(kShowStarKeys));
+    for (int star = 0; star < std::min(m_iStars, int(std::size(kMovies))); ++star) {
+        Movie movie = kMovies[star];
+        scheduleOnce([this, movie](float dt) { (this->*movie)(dt); },
+                     kFirstStarAfter + float(star) * kStarSeconds, kShowStarKeys[star]);
+    }
 }
 
 void CGameControler::ShowOverBtn(float /*dt*/) {

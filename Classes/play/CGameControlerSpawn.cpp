@@ -237,6 +237,7 @@ void CGameControler::ShowMonster(MonsterInfomation* m, bool startAnimation) {
 }
 
 void CGameControler::SetUpBoss(MonsterInfomation* m) {
+    AddBossBar();
     switch (m->type) {
         case 5:
             SetTimers(m, {200, 200, 1});

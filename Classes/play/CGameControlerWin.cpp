@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kWalkOutLead = 100.f;  // the walk-out starts this far before the section's end
 constexpr float kArenaLead = 1.4f;     // screens before the map's end where the arena begins
+constexpr float kBossIntroSeconds = 3.f;
+const char* const kBossMovieKey = "BossMovie";
 constexpr int kSurvivalCountdown = 10;
 constexpr int kWinCountdown = 100;
 constexpr int kEscortWavesToWin = 3;
@@ -114,6 +116,8 @@ void CGameControler::BossTrigger() {
     m_bChaseAll = true;
     GetHero()->PauseAction();
     m_pFront->DeleteMapObjects();
+    AddBossWarning();
+    scheduleOnce([this](float dt) { BossMovie(dt); }, kBossIntroSeconds, kBossMovieKey);
 }
 
 void CGameControler::CountStars() {

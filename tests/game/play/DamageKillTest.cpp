@@ -45,8 +45,6 @@ TEST_F(DamageTest, EachWeaponKillsWithItsOwnMovementAndBurstsOrLeavesACorpse) {
         {"rifleman by gun", 10, kShot, 2, false, 4, -1, 0, 1},
         {"enraged, knife 2", 3, kKnife, 2, true, 9, 100, 1, 0},
         {"enraged, gun", 3, kShot, 2, true, 9, -1, 0, 1},
-        {"boss by gun", 5, kShot, 2, false, 8, 100, 0, 1},
-        {"boss by knife 6", 5, kKnife, 6, false, 8, 100, 1, 0},
         {"aircraft", 16, kShot, 2, false, 4, 1, 0, 1},
     };
     for (const Case& c : cases) {
@@ -70,6 +68,32 @@ TEST_F(DamageTest, EachWeaponKillsWithItsOwnMovementAndBurstsOrLeavesACorpse) {
         // A corpse takes no more damage and is not counted twice.
         EXPECT_EQ(Kill(m, c.how), 0);
         EXPECT_EQ(game->m_iKillCount, kills + 1);
+        NextFrame();
+    }
+}
+
+TEST_F(DamageTest, ABossKillIsCountedAndHandsOverToTheRewardPhase) {
+    // The reward phase deletes the boss with every monster, so its death movement is not seen.
+    struct Case {
+        const char* name;
+        int how;
+        int knife;
+        int knifeKills, gunKills;
+    };
+    const Case cases[] = {{"boss by gun", kShot, 2, 0, 1}, {"boss by knife 6", kKnife, 6, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGameControler* game = Start(damagetest::kPlainLevel);
+        game->m_iLevelKind = 1;  // no drops
+        game->m_iSlotWeapon[0] = c.knife;
+        int knifeKills = GameApp::s_AchieveNum[kKnifeKills];
+        int gunKills = GameApp::s_AchieveNum[kGunKills];
+        EXPECT_EQ(Kill(AddMonster(5), c.how), 1);
+        EXPECT_TRUE(game->m_bBossBoxPhase);
+        EXPECT_TRUE(game->m_vecMonster.empty());
+        EXPECT_EQ(game->m_iKillCount, 1);
+        EXPECT_EQ(GameApp::s_AchieveNum[kKnifeKills], knifeKills + c.knifeKills);
+        EXPECT_EQ(GameApp::s_AchieveNum[kGunKills], gunKills + c.gunKills);
         NextFrame();
     }
 }
@@ -274,8 +298,9 @@ TEST_F(DamageTest, Boss2LosesItsPartsBackToFront) {
     EXPECT_FALSE(boss->partAlive[1]);
     EXPECT_TRUE(boss->active);
     EXPECT_EQ(game->MonsterBeAttack(boss, 10000, kShot), 1);
-    EXPECT_FALSE(boss->partAlive[0]);
-    EXPECT_FALSE(boss->active);
+    // The last part's fall ends the boss: the reward phase has taken it with the monsters.
+    EXPECT_TRUE(game->m_bBossBoxPhase);
+    EXPECT_TRUE(game->m_vecMonster.empty());
     EXPECT_FLOAT_EQ(game->m_fLimitX, -1.f);
     EXPECT_EQ(Played("MS3/BOSS2dead.mp3"), 3);
 }
@@ -299,7 +324,10 @@ TEST_F(DamageTest, TheFlamethrowerBurnsAndTurnsTheDeadToAshes) {
     EXPECT_EQ(game->m_iKillCount, kills + 1);
     EXPECT_EQ(GameApp::s_AchieveNum[kGunKills], gunKills + 1);
 
-    MonsterInfomation* boss = AddMonster(5);  // bosses never burn to ashes
+    // Bosses never burn to ashes. (A boss's death deletes it as the reward phase starts; one
+    // killed in the phase stays, so that its death can be seen.)
+    game->m_bBossBoxPhase = true;
+    MonsterInfomation* boss = AddMonster(5);
     Kill(boss, kShot);
     EXPECT_FALSE(boss->burned);
     EXPECT_EQ(MovementOf(boss), 8);

@@ -676,6 +676,16 @@ private:
     void Boss4Run(MonsterInfomation* m);
     void Boss5Run(MonsterInfomation* m);
     void Boss6Run(MonsterInfomation* m);
+    // Boss 1.
+    void Boss1Slam(MonsterInfomation* m);
+    float Boss1SlamX(const MonsterInfomation* m) const;
+    bool Boss1Close(const MonsterInfomation* m) const;
+    void Boss1Fight(MonsterInfomation* m);
+    void Boss1Walk(MonsterInfomation* m);
+    void Boss1Charge(MonsterInfomation* m);
+    void Boss1Grab(MonsterInfomation* m);
+    void Boss1HoldOnScreen(MonsterInfomation* m);
+    void Boss1Play(MonsterInfomation* m, int anim, int tween, bool loop);
 
     void MonsterTail(MonsterInfomation* m);
     void PlayMonsterAnim(MonsterInfomation* m, int anim, int frames, bool loop);

@@ -249,6 +249,7 @@ void CGameControler::SetUpBoss(MonsterInfomation* m) {
             m_fLimitX = m->x - 10.f;
             m->bossPhase = 0;
             SetTimers(m, {100, 110, 120, 510, 500, 490});
+            AddBoss2Markers();
             m->hp = 1;
             for (int i = 0; i < MonsterInfomation::kParts; ++i) {
                 m->partHp[i] = m->hpMax;

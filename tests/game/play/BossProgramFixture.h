@@ -1,6 +1,7 @@
 // A one-screen arena for the boss programs: flat ground, the boss spawned from its map entry
 // through the ordinary spawn path, the boss armatures and effect frames copied in from the
-// content pack. Frame 1 is the first frame the boss's program runs (after its appear delay).
+// content pack. Frame 1 is the first frame the boss's program runs: after its appear delay, or
+// the spawn frame itself for a boss that has none (boss 2), which StartBoss has then stepped.
 #pragma once
 
 #include <filesystem>
@@ -27,11 +28,12 @@ protected:
         }
         for (const auto& entry : fs::directory_iterator(pack / "Monster")) {
             std::string name = entry.path().filename().string();
-            if (name.rfind("jsboss", 0) == 0) CopyFromPack("Monster/" + name);
+            if (name.rfind("jsboss", 0) == 0 || name == "boss2part.png")
+                CopyFromPack("Monster/" + name);
         }
     }
     // Starts a one-screen level with the boss of `kind` at `bossX` and the hero at `heroX`,
-    // and steps until the boss's program is about to run its first frame.
+    // and steps until the boss's program is about to run its first frame (or has run it).
     MonsterInfomation* StartBoss(int kind, float bossX, float heroX) {
         MapPlan plan;
         plan.screens = 1;

@@ -85,13 +85,8 @@ constexpr float kFrameDelay = 0.1f;
 constexpr int kEffectMapZ = 3;
 
 // The markers on the boss bar, one per part; the bar's frame carries them.
-constexpr int kBarFrameTag = 19;
 constexpr int kFirstMarkerTag = 370;
 const char* const kMarkerPicture = "Monster/boss2part.png";
-constexpr float kBarFrameX = 521.f;
-constexpr float kBarFrameY = 400.f;
-constexpr float kBarFrameWidth = 462.f;
-constexpr float kBarFrameHeight = 40.f;
 constexpr float kMarkerFirstX = 56.f;  // on the frame, right of its skull
 constexpr float kMarkerGap = 26.f;
 constexpr float kMarkerY = -10.f;  // just under the frame
@@ -219,12 +214,11 @@ void CGameControler::RemoveBoss2Beams() {
 }
 
 void CGameControler::AddBoss2Markers() {
-    eng::Node* frame = getChildByTag(kBarFrameTag);
-    // Without the bar's frame yet, the markers stand where it will be drawn.
-    eng::Vec2 origin =
-        frame ? eng::Vec2(0.f, 0.f)
-              : eng::Vec2(kBarFrameX - kBarFrameWidth / 2.f, kBarFrameY - kBarFrameHeight / 2.f);
-    eng::Node* holder = frame ? frame : this;
+    eng::Node* frame = getChildByTag(kBossBarTag);
+    if (!frame) {
+        eng::log("boss 2's bar markers: no boss bar to carry them");
+        return;
+    }
     for (int i = 0; i < kParts; ++i) {
         common::RemoveNode(m_pBoss2Marker[i]);
         eng::Sprite* marker = eng::Sprite::create(kMarkerPicture);
@@ -232,8 +226,8 @@ void CGameControler::AddBoss2Markers() {
             eng::log("boss 2's bar marker %s is missing; the bar shows none", kMarkerPicture);
             return;
         }
-        marker->setPosition(origin.x + kMarkerFirstX + kMarkerGap * float(i), origin.y + kMarkerY);
-        holder->addChild(marker, 1, kFirstMarkerTag + i);
+        marker->setPosition(kMarkerFirstX + kMarkerGap * float(i), kMarkerY);
+        frame->addChild(marker, 1, kFirstMarkerTag + i);
         m_pBoss2Marker[i] = marker;
     }
 }

@@ -14,6 +14,10 @@ constexpr float kBossX = 600.f;
 
 class Boss2Test : public BossProgramTest {
 protected:
+    void SetUp() override {
+        BossProgramTest::SetUp();
+        writePicture("Monster/shang.png", 462, 40);  // the boss bar's frame carries the markers
+    }
     MonsterInfomation* Boss(float heroX) { return StartBoss(kBoss2, kBossX, heroX); }
     // Puts every program off but the beam of `part`, which starts on the next frame.
     static void OnlyBeam(MonsterInfomation* boss, int part) {
@@ -160,11 +164,13 @@ TEST_F(Boss2Test, ABeamCatchesOnceAndItsPictureGoesWithIt) {
 TEST_F(Boss2Test, AFallenPartStopsItsTimersAndLosesItsMarker) {
     MonsterInfomation* boss = Boss(300.f);
     ASSERT_NE(boss, nullptr);
-    for (int tag : {370, 371, 372}) EXPECT_NE(m_game->getChildByTag(tag), nullptr) << tag;
+    eng::Node* bar = m_game->getChildByTag(CGameControler::kBossBarTag);
+    ASSERT_NE(bar, nullptr);
+    for (int tag : {370, 371, 372}) EXPECT_NE(bar->getChildByTag(tag), nullptr) << tag;
     ASSERT_EQ(m_game->MonsterBeAttack(boss, 10000, 0), 0);
     EXPECT_FALSE(boss->partAlive[2]);
-    EXPECT_EQ(m_game->getChildByTag(372), nullptr);
-    EXPECT_NE(m_game->getChildByTag(371), nullptr);
+    EXPECT_EQ(bar->getChildByTag(372), nullptr);
+    EXPECT_NE(bar->getChildByTag(371), nullptr);
     int t0 = boss->bossTimer[0], t1 = boss->bossTimer[1];
     Step(10);
     EXPECT_EQ(boss->bossTimer[2], 1000);
@@ -173,16 +179,16 @@ TEST_F(Boss2Test, AFallenPartStopsItsTimersAndLosesItsMarker) {
     EXPECT_EQ(boss->bossTimer[1], t1 - 10);
 }
 
-TEST_F(Boss2Test, TheMarkersGoOnTheBarsFrameWhenItIsThere) {
+TEST_F(Boss2Test, TheMarkersGoOnTheBossBarsFrame) {
     MapPlan plan;
     plan.screens = 1;
     plan.rects = {{0.f, 0.f, 800.f, kGroundTop}};
     plan.spawns = {{IdOf(kBoss2), kBossX, kFeetY}};
     Start(plan, 300.f, 300.f);
-    eng::Sprite* frame = eng::Sprite::create();
-    m_game->addChild(frame, 0, 19);
     Step(1);
     ASSERT_EQ(m_game->m_vecMonster.size(), 1u);
+    eng::Node* frame = m_game->getChildByTag(CGameControler::kBossBarTag);
+    ASSERT_NE(frame, nullptr);
     for (int tag : {370, 371, 372}) {
         SCOPED_TRACE(tag);
         EXPECT_NE(frame->getChildByTag(tag), nullptr);

@@ -666,6 +666,17 @@ private:
     void UpdateHealthBar(MonsterInfomation* m);
     void PlayAmbientSound(MonsterInfomation* m);
     void RunKindBehaviour(MonsterInfomation* m);
+
+    // Boss programs: run in place of the kind behaviour, one function per boss kind.
+    bool RunBossProgram(MonsterInfomation* m);  // false: the kind has no boss program
+    void Boss1Run(MonsterInfomation* m);
+    void Boss2Run(MonsterInfomation* m);
+    void BossAircraftRun(MonsterInfomation* m);
+    void Boss3Run(MonsterInfomation* m);
+    void Boss4Run(MonsterInfomation* m);
+    void Boss5Run(MonsterInfomation* m);
+    void Boss6Run(MonsterInfomation* m);
+
     void MonsterTail(MonsterInfomation* m);
     void PlayMonsterAnim(MonsterInfomation* m, int anim, int frames, bool loop);
     void FaceHero(MonsterInfomation* m) const;

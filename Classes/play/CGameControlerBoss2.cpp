@@ -1,0 +1,4 @@
+// Boss2's attack program. It stands still until its program is written here.
+#include "play/CGameControler.h"
+
+void CGameControler::Boss2Run(MonsterInfomation*) {}

@@ -41,8 +41,8 @@ constexpr int kHeavySoldier = 15;
 struct Spot {
     float dx, dy;
 };
-constexpr Spot kHatches[] = {{-48.f, 125.f}, {17.f, 113.f}, {-57.f, 97.f}, {20.f, 140.f},
-                             {-12.f, 143.f}};
+constexpr Spot kHatches[] = {
+    {-48.f, 125.f}, {17.f, 113.f}, {-57.f, 97.f}, {20.f, 140.f}, {-12.f, 143.f}};
 static_assert(std::size(kHatches) == kLastStep - kHeavyStep, "one hatch per aircraft step");
 
 constexpr int kStandAnim = 0;

@@ -12,10 +12,10 @@
 namespace {
 
 // The boss timer words of the aircraft.
-constexpr int kRise = 0;        // height still to climb after leaving the fortress
-constexpr int kHover = 1;       // the hover height it heads for
-constexpr int kAttack = 2;      // the attack cycle
-constexpr int kDiveX = 3;       // the point the dive aims at (the hero's feet when it began)
+constexpr int kRise = 0;    // height still to climb after leaving the fortress
+constexpr int kHover = 1;   // the hover height it heads for
+constexpr int kAttack = 2;  // the attack cycle
+constexpr int kDiveX = 3;   // the point the dive aims at (the hero's feet when it began)
 constexpr int kDiveY = 4;
 constexpr int kDive = 5;        // countdown to the dive; below 0 while diving
 constexpr int kReachExtra = 6;  // its own share of the distance it keeps from the hero
@@ -137,7 +137,13 @@ void CGameControler::AircraftDamagedRun(MonsterInfomation* m) {
     }
     m->x += m->vx;
     m->y += m->vy;
-    if (AircraftCrashes(m)) MonsterBeAttack(m, kCrashDamage, kCrashHow);
+    if (!AircraftCrashes(m)) return;
+    MonsterBeAttack(m, kCrashDamage, kCrashHow);
+    // Without a body there is nothing to blow up: the aircraft is simply gone.
+    if (!m->pArmature) {
+        m->active = false;
+        m->corpseTimer = 1;
+    }
 }
 
 bool CGameControler::AircraftCrashes(const MonsterInfomation* m) {

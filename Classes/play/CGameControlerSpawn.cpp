@@ -230,7 +230,11 @@ void CGameControler::HideInRock(MonsterInfomation* m, float coverX, float coverY
 }
 
 void CGameControler::ShowMonster(MonsterInfomation* m, bool startAnimation) {
-    if (!m_pHeroHolder->CreateMonster(m)) return;
+    if (!m_pHeroHolder->CreateMonster(m)) {
+        if (IsBossKind(m->type) || m->type == kAircraft)
+            eng::log("monster kind %d: its armature cannot be made; it fights unseen", m->type);
+        return;
+    }
     if (startAnimation) PlayMonsterAnim(m, m->anim, kMonsterAnimFrames[m->type], true);
     if (m->x > m_fHeroX) m->dir = -1;
     m->pArmature->setScaleX(float(m->dir));

@@ -754,6 +754,22 @@ private:
     void BomberRun(MonsterInfomation* m);
     void RiflemanRun(MonsterInfomation* m);
     void HeavySoldierRun(MonsterInfomation* m);
+    // Boss 5 and its aircraft (private).
+    // Plays a boss animation with no blend-in; `loop` as the armature takes it (-1 as authored).
+    void PlayBossAnim(MonsterInfomation* m, int anim, int tween, int loop);
+    bool Boss5OthersAlive(const MonsterInfomation* m) const;
+    void Boss5TroopShow(MonsterInfomation* m);
+    void Boss5Summon(const MonsterInfomation* m, int step);
+    void Boss5Fight(MonsterInfomation* m);
+    void Boss5Slam(MonsterInfomation* m);
+    void Boss5Swipe(MonsterInfomation* m);
+    void Boss5Stand(MonsterInfomation* m);
+    void AircraftHealthyRun(MonsterInfomation* m);
+    void AircraftShoot(const MonsterInfomation* m);
+    void AircraftDamagedRun(MonsterInfomation* m);
+    bool AircraftCrashes(const MonsterInfomation* m);
+    // Speed `speed` from (x, y) toward (toX, toY); straight down when the two meet.
+    static eng::Vec2 AimAt(float x, float y, float toX, float toY, float speed);
     bool WallAhead(float x, float y) const;
     Chopper* AddChopper(int kind, const char* picture, float x, float y, float width, float height,
                         int damage);

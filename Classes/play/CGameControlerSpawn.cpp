@@ -231,7 +231,7 @@ void CGameControler::HideInRock(MonsterInfomation* m, float coverX, float coverY
 
 void CGameControler::ShowMonster(MonsterInfomation* m, bool startAnimation) {
     if (!m_pHeroHolder->CreateMonster(m)) {
-        if (IsBossKind(m->type))
+        if (IsBossKind(m->type) || m->type == kAircraft)
             eng::log("boss kind %d has no armature; it fights unseen", m->type);
         return;
     }

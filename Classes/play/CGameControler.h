@@ -349,6 +349,9 @@ public:
     int m_iGrenadeNum = 0;  // grenades carried in the level
     int m_iSkillEnergy = 0;
     int m_iBossBarPercent = 100;  // what the boss bar shows of the boss's health
+    // Boss 2: each part's beam while it shows, and the parts' marks on the boss bar.
+    eng::Node* m_pBossBeam[MonsterInfomation::kParts] = {};
+    eng::Node* m_pBoss2Marker[MonsterInfomation::kParts] = {};
 
     // The thrown grenade: one at a time, from GrenadeCreate until it falls off the map or its
     // explosion has played.
@@ -709,6 +712,37 @@ private:
     void UpdateHealthBar(MonsterInfomation* m);
     void PlayAmbientSound(MonsterInfomation* m);
     void RunKindBehaviour(MonsterInfomation* m);
+
+    // Boss programs: run in place of the kind behaviour, one function per boss kind.
+    bool RunBossProgram(MonsterInfomation* m);  // false: the kind has no boss program
+    void Boss1Run(MonsterInfomation* m);
+    void Boss2Run(MonsterInfomation* m);
+    void BossAircraftRun(MonsterInfomation* m);
+    void Boss3Run(MonsterInfomation* m);
+    void Boss4Run(MonsterInfomation* m);
+    void Boss5Run(MonsterInfomation* m);
+    void Boss6Run(MonsterInfomation* m);
+    // Boss 1.
+    void Boss1Slam(MonsterInfomation* m);
+    float Boss1SlamX(const MonsterInfomation* m) const;
+    bool Boss1Close(const MonsterInfomation* m) const;
+    void Boss1Fight(MonsterInfomation* m);
+    void Boss1Walk(MonsterInfomation* m);
+    void Boss1Charge(MonsterInfomation* m);
+    void Boss1Grab(MonsterInfomation* m);
+    void Boss1HoldOnScreen(MonsterInfomation* m);
+    void Boss1Play(MonsterInfomation* m, int anim, int tween, bool loop);
+    // Boss 2.
+    void PlaceBoss2Parts(const MonsterInfomation* m);
+    void Boss2PartPlay(MonsterInfomation* m, int part, int anim, int tween);
+    void Boss2BasicAttack(MonsterInfomation* m, int part);
+    void DropOnHero();
+    void Boss2Beam(MonsterInfomation* m, int part);
+    bool Boss2BeamCatches(const MonsterInfomation* m, int part) const;
+    void ShowBoss2Beam(const MonsterInfomation* m, int part);
+    void RemoveBoss2Beams();
+    void AddBoss2Markers();
+
     void MonsterTail(MonsterInfomation* m);
     void PlayMonsterAnim(MonsterInfomation* m, int anim, int frames, bool loop);
     void FaceHero(MonsterInfomation* m) const;

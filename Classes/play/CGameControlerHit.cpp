@@ -136,6 +136,7 @@ void CGameControler::Boss2PartFalls(MonsterInfomation* m, int part) {
     if (eng::Armature* armature = m->pPart[part])
         armature->getAnimation()->playByIndex(kBoss2PartDeathAnim, 0, -1, 0);
     m->partAlive[part] = false;
+    common::RemoveNode(m_pBoss2Marker[part]);
     // Its basic attack and its beam never come again.
     m->bossTimer[part] = kBoss2ParkedTimer;
     m->bossTimer[part + MonsterInfomation::kParts] = kBoss2ParkedTimer;

@@ -79,6 +79,7 @@ int WalkAnim(int kind) {
 }  // namespace
 
 void CGameControler::RunKindBehaviour(MonsterInfomation* m) {
+    if (RunBossProgram(m)) return;
     if (IsGroundSoldier(m->type)) {
         if (m_iLevelKind == kKindEscort) {
             EscortSoldierRun(m);
@@ -101,7 +102,7 @@ void CGameControler::RunKindBehaviour(MonsterInfomation* m) {
             HeavySoldierRun(m);
             break;
         default:
-            break;  // bosses and the aircraft follow their own programs
+            break;
     }
 }
 

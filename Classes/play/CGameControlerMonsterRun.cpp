@@ -252,6 +252,7 @@ void CGameControler::DeleteMonster(MonsterInfomation* m) {
         part = nullptr;
     }
     if (m->pArmature) GetHero()->RemoveMonster(m->pArmature);
+    if (m->type == kBoss2) RemoveBoss2Beams();
     if (m_pAutoTarget == m) m_pAutoTarget = nullptr;
     delete m;
 }

@@ -230,7 +230,11 @@ void CGameControler::HideInRock(MonsterInfomation* m, float coverX, float coverY
 }
 
 void CGameControler::ShowMonster(MonsterInfomation* m, bool startAnimation) {
-    if (!m_pHeroHolder->CreateMonster(m)) return;
+    if (!m_pHeroHolder->CreateMonster(m)) {
+        if (IsBossKind(m->type))
+            eng::log("boss kind %d has no armature; it fights unseen", m->type);
+        return;
+    }
     if (startAnimation) PlayMonsterAnim(m, m->anim, kMonsterAnimFrames[m->type], true);
     if (m->x > m_fHeroX) m->dir = -1;
     m->pArmature->setScaleX(float(m->dir));
@@ -246,6 +250,7 @@ void CGameControler::SetUpBoss(MonsterInfomation* m) {
             m_fLimitX = m->x - 10.f;
             m->bossPhase = 0;
             SetTimers(m, {100, 110, 120, 510, 500, 490});
+            AddBoss2Markers();
             m->hp = 1;
             for (int i = 0; i < MonsterInfomation::kParts; ++i) {
                 m->partHp[i] = m->hpMax;

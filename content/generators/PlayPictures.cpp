@@ -135,6 +135,12 @@ void writeMonsterPictures(ContentWriter& out) {
     out.writePng("Monster/shang.png", frame);
     out.writePng("Monster/xia.png", under);
     out.writePng("Monster/zhong.png", bar);
+    // Boss 2's part marker on the bar: a gold gem, one per standing part.
+    Canvas marker(20, 20);
+    art::fillCircle(marker, 10, 10, 9, pal::kInk);
+    art::fillCircle(marker, 10, 10, 7, pal::kGold);
+    art::fillCircle(marker, 8, 8, 2, pal::kWhite);
+    out.writePng("Monster/boss2part.png", marker);
     for (int kind : kHeadKinds) {
         Canvas head(40, 40);
         Color4B skin = monsterColor(kind);

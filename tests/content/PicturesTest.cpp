@@ -214,6 +214,7 @@ std::vector<Sized> sizedPictures() {
         {"Monster/shang.png", 462, 40},
         {"Monster/xia.png", 462, 40},
         {"Monster/zhong.png", 462, 40},
+        {"Monster/boss2part.png", 20, 20},
     };
     for (const std::string& p : numbered("Tile/beijing%d.png", 1, 4)) list.push_back({p, 800, 480});
     for (const std::string& p : numbered("tu/bj%d.jpg", 1, 5)) list.push_back({p, 800, 480});

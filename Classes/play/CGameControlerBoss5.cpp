@@ -1,0 +1,4 @@
+// Boss5's attack program. It stands still until its program is written here.
+#include "play/CGameControler.h"
+
+void CGameControler::Boss5Run(MonsterInfomation*) {}

@@ -1,0 +1,4 @@
+// BossAircraft's attack program. It stands still until its program is written here.
+#include "play/CGameControler.h"
+
+void CGameControler::BossAircraftRun(MonsterInfomation*) {}

@@ -250,10 +250,12 @@ void CGameControler::HeroMove() {
                                      : m_fHeroY - kAimTilt * m_fFallSpeed;
     m_fHeroY += m_fFallSpeed;
     if (m_iStunFrames > kKnockBackStun) {
-        if (m_fFacing > 0.f && m_fHeroScreenX > kKnockBackLeftStop)
-            m_fMoveSpeedX = -kKnockBackSpeed;
-        if (m_fFacing < 0.f && m_fHeroScreenX < kKnockBackRightStop)
-            m_fMoveSpeedX = kKnockBackSpeed;
+        // At its stop the push ends; a long stun (a boss's grab) would else slide the hero on
+        // off the map's edge.
+        if (m_fFacing > 0.f)
+            m_fMoveSpeedX = m_fHeroScreenX > kKnockBackLeftStop ? -kKnockBackSpeed : 0.f;
+        else
+            m_fMoveSpeedX = m_fHeroScreenX < kKnockBackRightStop ? kKnockBackSpeed : 0.f;
         m_bMoveOnScreen = true;
     }
     // The step test also lifts feet that sank into the ground back onto it.

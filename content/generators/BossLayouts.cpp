@@ -67,7 +67,9 @@ constexpr float kOpenAt = 1.3f;
 constexpr float kBoxFadeStart = 2.6f;
 // The level shows this layer at 0.9 scale about its centre, moved by (-60, 80): the chest at
 // (450, 170) here lands a little left of the screen's middle, above the hero's ground.
-constexpr Vec2 kChest{450, 170};
+// The layout is shown at (-60, 80) scaled 0.9: the title stays under the HUD's top strip (which
+// reaches down to screen y 380) and the chest under the title.
+constexpr Vec2 kChest{450, 150};
 constexpr int kChestWidth = 180, kChestHeight = 150;
 
 Canvas chest(bool open) {
@@ -181,7 +183,7 @@ void writeBossBoxLayout(ContentWriter& writer) {
     box.scaleKey(kDefault, kOpenAt + 0.3f, 1.f);
 
     std::string coinFile = pictures.add("coin", coin());
-    constexpr Vec2 kCoinSpots[] = {{330, 250}, {390, 278}, {450, 290}, {510, 278}, {570, 250}};
+    constexpr Vec2 kCoinSpots[] = {{330, 230}, {390, 258}, {450, 270}, {510, 258}, {570, 230}};
     for (size_t i = 0; i < 5; ++i) {
         LayoutNode& c = root.add(sprite(coinFile, kChest));
         c.opacity(0);
@@ -192,7 +194,7 @@ void writeBossBoxLayout(ContentWriter& writer) {
     }
 
     LayoutNode& title = root.add(sprite(
-        pictures.add("defeated", ribbon("Boss defeated!", 420, 70, pal::kViolet)), Vec2(450, 345)));
+        pictures.add("defeated", ribbon("Boss defeated!", 420, 70, pal::kViolet)), Vec2(450, 300)));
     popIn(title, kDefault, 0.2f, 0.6f);
     LayoutNode& hint = root.add(
         sprite(pictures.add("hint", ribbon("Break the crates for loot!", 400, 46, pal::kTeal)),

@@ -8,6 +8,7 @@
 #include "overlays/ccbGameoverBtnMenu.h"
 #include "overlays/ccbGameoverMenu.h"
 #include "play/CGameControler.h"
+#include "play/MonsterTables.h"
 #include "screens/MainMenu.h"
 
 namespace host {
@@ -99,6 +100,18 @@ void fillController(Json::Value& c) {
         one["y"] = m->y;
         one["hp"] = m->hp;
         one["active"] = m->active;
+        if (IsBossKind(m->type) || m->type == kAircraft) {
+            Json::Value timers(Json::arrayValue);
+            for (int t : m->bossTimer) timers.append(t);
+            one["bossTimer"] = timers;
+            one["bossPhase"] = m->bossPhase;
+            one["damageable"] = m->damageable;
+        }
+        if (m->type == kBoss2) {
+            Json::Value parts(Json::arrayValue);
+            for (int hp : m->partHp) parts.append(hp);
+            one["partHp"] = parts;
+        }
         monsters.append(one);
     }
     c["monsterList"] = monsters;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "app/CommonDraw.h"
 #include "play/BossAnimation.h"

@@ -203,6 +203,7 @@ TEST_F(Boss3Test, TheLeapingFormStompsTwiceHurtingOncePerStompThenLeaps) {
     EXPECT_EQ(FrameOf(events, "anim 1", 2), second);
     EXPECT_EQ(FrameOf(events, "hurt 20", 2), second + 70 + 41);
     EXPECT_EQ(Count(events, "hurt 20"), 2);
+    EXPECT_FALSE(boss->hidden);  // the stomp's hit leaves it open to the hero's weapons
     EXPECT_EQ(FrameOf(events, "anim 11"), second + 170);  // from its ground this time
     EXPECT_EQ(FrameOf(events, "anim 10"), second + 170 + 25);
     EXPECT_FLOAT_EQ(boss->x, kHeroX);

@@ -198,4 +198,16 @@ TEST_F(Boss4Test, ThePunchWaitsForAHeroOutOfReach) {
     EXPECT_EQ(boss->bossTimer[3], -1);
 }
 
+TEST_F(Boss4Test, WithoutItsArmatureItFightsUnseen) {
+    MonsterInfomation* boss = Boss(kFarHeroX);
+    ASSERT_NE(boss, nullptr);
+    // As if its armature could not be made.
+    m_game->GetHero()->RemoveMonster(boss->pArmature);
+    boss->pArmature = nullptr;
+    boss->bossTimer[1] = 1;
+    Step(11);
+    EXPECT_EQ(boss->anim, 6);
+    EXPECT_EQ(m_game->m_vecChopper.size(), 2u);
+}
+
 }  // namespace

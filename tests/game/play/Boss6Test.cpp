@@ -121,6 +121,15 @@ TEST_F(Boss6Test, AHeroOffTheFloorIsSparedTheWaves) {
     EXPECT_TRUE(Hits(61 + 40 * 7, kHeroX, kFeetY + 21.f).empty());
 }
 
+TEST_F(Boss6Test, WithoutTheWavePictureTheWavesStillRun) {
+    std::filesystem::remove_all(std::filesystem::path(m_folder) / "Animation/boss6skill");
+    MonsterInfomation* boss = Boss(kHeroX);
+    ASSERT_NE(boss, nullptr);
+    boss->bossTimer[0] = 0;
+    auto hits = Hits(61, kHeroX, kFeetY);
+    EXPECT_EQ(hits, (std::vector<std::pair<int, int>>{{61, 10}}));
+}
+
 // The slam hurts once, within 240 px across and 150 px up, from its 22nd frame to its 50th.
 struct SlamCase {
     const char* name;

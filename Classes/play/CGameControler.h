@@ -742,6 +742,29 @@ private:
     void ShowBoss2Beam(const MonsterInfomation* m, int part);
     void RemoveBoss2Beams();
     void AddBoss2Markers();
+    // Boss 3, 4 and 6 (private).
+    void Boss3GroundForm(MonsterInfomation* m);
+    void Boss3Ready(MonsterInfomation* m);
+    void Boss3Fire(MonsterInfomation* m);
+    void Boss3Erupt(MonsterInfomation* m);
+    void Boss3Leap(MonsterInfomation* m);
+    void Boss3LeapingForm(MonsterInfomation* m);
+    void Boss3Stomp(MonsterInfomation* m);
+    void Boss3Lands(MonsterInfomation* m);
+    bool EruptionRun(Chopper* c);
+    bool Boss4Jump(MonsterInfomation* m);
+    bool Boss4Burst(MonsterInfomation* m);
+    bool Boss4Punch(MonsterInfomation* m);
+    void Boss4StandOrWalk(MonsterInfomation* m);
+    void Boss4Play(MonsterInfomation* m, int anim, int tween);
+    void FireBossBullet(float x, float y, float vx, float vy);  // boss 4's and boss 6's shadows'
+    void Boss6Shadows(MonsterInfomation* m);
+    bool Boss6Waves(MonsterInfomation* m);
+    void Boss6ShowWave(MonsterInfomation* m);
+    bool Boss6Slam(MonsterInfomation* m);
+    bool Boss6Heal(MonsterInfomation* m);
+    bool Boss6Punch(MonsterInfomation* m);
+    void Boss6Walk(MonsterInfomation* m);
 
     void MonsterTail(MonsterInfomation* m);
     void PlayMonsterAnim(MonsterInfomation* m, int anim, int frames, bool loop);

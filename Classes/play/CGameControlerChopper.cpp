@@ -88,6 +88,7 @@ bool CGameControler::ChopperRun(Chopper* c) {
         return true;
     }
     if (c->kind == kFlyingPart) return BodyPartRun(c);
+    if (c->kind == kEruptionChopper) return EruptionRun(c);
     if (IsStraightShot(c->kind)) return StraightShotRun(c);
     return ThrownRun(c);
 }
@@ -134,6 +135,14 @@ bool CGameControler::StraightShotRun(Chopper* c) {
     if (!ChopperHitsHero(c)) return true;
     BeAttack(c->damage);
     return false;
+}
+
+bool CGameControler::EruptionRun(Chopper* c) {
+    if (c->armed && ChopperHitsHero(c)) {
+        c->armed = false;
+        BeAttack(c->damage);
+    }
+    return ++c->age < kEruptionFrames;
 }
 
 bool CGameControler::BodyPartRun(Chopper* c) {

@@ -5,6 +5,13 @@ namespace eng {
 class Node;
 }
 
+// Boss 3's eruption: it stands where it broke out while its picture plays (13 frames of 0.1 s)
+// and burns the hero once.
+constexpr int kEruptionChopper = 13;
+constexpr int kEruptionFrames = 91;
+// The straight bullets of boss 4 (its kind + 1), boss 6's shadows and boss 5's aircraft.
+constexpr int kBossBulletChopper = 14;
+
 struct Chopper {
     eng::Node* node = nullptr;
     int kind = 0;  // the thrower's kind (boss 4: kind + 1); -1 a flying body part
@@ -23,5 +30,5 @@ struct Chopper {
     int dir = 1;
     bool flying = false;
     bool exploding = false;
-    bool armed = false;
+    bool armed = false;  // an eruption that can still burn
 };

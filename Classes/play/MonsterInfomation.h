@@ -57,4 +57,5 @@ struct MonsterInfomation {
     bool burned = false;  // killed by the flamethrower: leaves ashes
     bool damageable = true;
     bool partAlive[kParts] = {true, true, true};
+    int secondForm = 0;  // boss 3: 1 once it has taken its leaping form
 };

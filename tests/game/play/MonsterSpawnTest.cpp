@@ -67,7 +67,10 @@ TEST_F(MonsterSpawnTest, TheLastBossOfLevel30WaitsForTheHeroToClimbToTheTop) {
     game->m_fHeroY = 480.f;
     game->MonsterRun();
     ASSERT_EQ(game->m_vecMonster.size(), 1u);
-    EXPECT_EQ(game->m_vecMonster[0]->bossTimer[3], 2500);
+    EXPECT_EQ(game->m_vecMonster[0]->type, 17);
+    // Its spawn values, with its program's first frame run on the spawn frame.
+    EXPECT_EQ(game->m_vecMonster[0]->bossTimer[3], 2500 - 1);
+    EXPECT_EQ(game->m_vecMonster[0]->bossTimer[2], 800 - 1);
 }
 
 TEST_F(MonsterSpawnTest, NumThreeWithoutRepeatPauseSpawnsFourOnConsecutiveFrames) {

@@ -778,8 +778,6 @@ private:
     void RiflemanRun(MonsterInfomation* m);
     void HeavySoldierRun(MonsterInfomation* m);
     // Boss 5 and its aircraft (private).
-    // Plays a boss animation with no blend-in; `loop` as the armature takes it (-1 as authored).
-    void PlayBossAnim(MonsterInfomation* m, int anim, int tween, int loop);
     bool Boss5OthersAlive(const MonsterInfomation* m) const;
     void Boss5TroopShow(MonsterInfomation* m);
     void Boss5Summon(const MonsterInfomation* m, int step);

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "engine/armature/ArmatureAnimation.h"
+#include "play/BossAnimation.h"
 #include "play/CGameControler.h"
 #include "play/CHero.h"
 #include "play/MonsterTables.h"
@@ -47,8 +48,6 @@ static_assert(std::size(kHatches) == kLastStep - kHeavyStep, "one hatch per airc
 
 constexpr int kStandAnim = 0;
 constexpr int kStandTween = 60;
-constexpr int kOnce = 0;
-constexpr int kRepeat = 1;
 
 // The slam series: each slam's shock wave runs along the boss's ground 30 frames in.
 constexpr int kSeriesBase = 2;
@@ -75,11 +74,6 @@ constexpr int kSwipeDamage = 30;
 constexpr int kSwipeCooldown = 200;
 
 }  // namespace
-
-void CGameControler::PlayBossAnim(MonsterInfomation* m, int anim, int tween, int loop) {
-    m->anim = anim;
-    if (m->pArmature) m->pArmature->getAnimation()->playByIndex(anim, 0, tween, loop);
-}
 
 void CGameControler::Boss5Run(MonsterInfomation* m) {
     FaceHero(m);
@@ -111,7 +105,7 @@ void CGameControler::Boss5TroopShow(MonsterInfomation* m) {
     --frame;
     if (frame == kStepAnimFrame) {
         int anim = step <= kHeavyStep ? kDoorAnim : step - kHatchAnimOffset;
-        PlayBossAnim(m, anim, kMonsterAnimFrames[kBoss5], kRepeat);
+        bossanim::Play(m, anim, kMonsterAnimFrames[kBoss5], bossanim::kRepeat);
     }
     if (frame == kStepSummonFrame) Boss5Summon(m, step);
     if (frame > 0) return;
@@ -157,10 +151,10 @@ void CGameControler::Boss5Fight(MonsterInfomation* m) {
     } else if (t[kSlamWait] <= 0) {
         if (t[kSlamsLeft] <= 0) t[kSlamsLeft] = kSeriesBase + int(lrand48() % kSeriesSpread);
         t[kSlamFrame] = 1;
-        PlayBossAnim(m, kSlamAnim, kSlamTween, kOnce);
+        bossanim::Play(m, kSlamAnim, kSlamTween, bossanim::kOnce);
     } else if (t[kSwipe] == 0 && std::fabs(m_fHeroX - m->x) < kSwipeStart) {
         t[kSwipe] = -1;
-        PlayBossAnim(m, kSwipeAnim, kSwipeTween, kOnce);
+        bossanim::Play(m, kSwipeAnim, kSwipeTween, bossanim::kOnce);
     } else {
         Boss5Stand(m);
         --t[kSlamWait];  // the slams wait only while it stands
@@ -187,5 +181,5 @@ void CGameControler::Boss5Swipe(MonsterInfomation* m) {
 }
 
 void CGameControler::Boss5Stand(MonsterInfomation* m) {
-    if (m->anim != kStandAnim) PlayBossAnim(m, kStandAnim, kStandTween, kRepeat);
+    if (m->anim != kStandAnim) bossanim::Play(m, kStandAnim, kStandTween, bossanim::kRepeat);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/armature/ArmatureAnimation.h"
+#include "play/BossAnimation.h"
 #include "play/CGameControler.h"
 #include "play/MonsterTables.h"
 
@@ -47,7 +48,6 @@ constexpr int kDiveAnim = 4;
 constexpr int kHoverTween = 30;
 constexpr int kFlyTween = 40;
 constexpr int kHurtTween = 30;
-constexpr int kAsAuthored = eng::ArmatureAnimation::kAsAuthored;
 
 constexpr int kHurtFrame = 49;
 constexpr int kDiving = -1;
@@ -84,7 +84,7 @@ void CGameControler::AircraftHealthyRun(MonsterInfomation* m) {
     bool closing = std::fabs(m->x - m_fHeroX) > kKeepAway + float(t[kReachExtra]) && t[kAttack] > 0;
     if (closing) {
         m->x += float(m->dir) * kFlySpeed;
-        if (m->anim != kFlyAnim) PlayBossAnim(m, kFlyAnim, kFlyTween, kAsAuthored);
+        if (m->anim != kFlyAnim) bossanim::Play(m, kFlyAnim, kFlyTween, bossanim::kAsAuthored);
     }
     if (t[kRise] > 0) {
         m->y += float(kRiseStep);
@@ -101,14 +101,14 @@ void CGameControler::AircraftHealthyRun(MonsterInfomation* m) {
     int& attack = t[kAttack];
     --attack;
     if (attack == kAimFrame) {
-        PlayBossAnim(m, kAimAnim, kFlyTween, kAsAuthored);
+        bossanim::Play(m, kAimAnim, kFlyTween, bossanim::kAsAuthored);
     } else if (attack == kShotFrame) {
         AircraftShoot(m);
     } else if (attack == kRearmFrame) {
         attack = kRearmBase + int(lrand48() % kRearmSpread);
     }
     if (!closing && attack > 0 && m->anim != kHoverAnim)
-        PlayBossAnim(m, kHoverAnim, kHoverTween, kAsAuthored);
+        bossanim::Play(m, kHoverAnim, kHoverTween, bossanim::kAsAuthored);
 }
 
 void CGameControler::AircraftShoot(const MonsterInfomation* m) {
@@ -124,9 +124,9 @@ void CGameControler::AircraftDamagedRun(MonsterInfomation* m) {
     int* t = m->bossTimer;
     if (t[kDive] > 0) {
         --t[kDive];
-        if (t[kDive] == kHurtFrame) PlayBossAnim(m, kHurtAnim, kHurtTween, kAsAuthored);
+        if (t[kDive] == kHurtFrame) bossanim::Play(m, kHurtAnim, kHurtTween, bossanim::kAsAuthored);
         if (t[kDive] != 0) return;
-        PlayBossAnim(m, kDiveAnim, kHurtTween, kAsAuthored);
+        bossanim::Play(m, kDiveAnim, kHurtTween, bossanim::kAsAuthored);
         t[kDiveX] = int(m_fHeroX);
         t[kDiveY] = int(m_fHeroY);
         eng::Vec2 v = AimAt(m->x, m->y, m_fHeroX, m_fHeroY + kChestLift, kDiveSpeed);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../play/MonsterFixture.h"
+#include "../play/PackShotFixture.h"
 #include "engine/base/FileUtils.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
@@ -218,38 +219,13 @@ TEST_F(HudControlerTest, ALevelPlaysOnWithoutTheHudLayouts) {
 }
 
 // The level on the whole content pack, drawn at 800 x 480.
-class HudShotTest : public leveltest::LevelAssetsTest {
+class HudShotTest : public leveltest::PackShotTest {
 protected:
-    void SetUp() override {
-        LevelAssetsTest::SetUp();
-        eng::FileUtils::instance().setAssetRoot(QB_ASSETS_DIR);
-        eng::AudioEngine::instance().useSilentBackend();
-        eng::Director::instance().getOpenGLView().setFrameSize(eng::kDesignWidth,
-                                                               eng::kDesignHeight);
-        m_scene = eng::RefPtr<eng::Scene>(eng::Scene::create());
-        eng::Director::instance().runWithScene(m_scene.get());
-        fs::create_directories(m_shots);
-    }
-    void TearDown() override {
-        m_game = eng::RefPtr<CGameControler>();
-        m_scene = eng::RefPtr<eng::Scene>();
-        BKeyManage::removeAllBlocker();
-        LevelAssetsTest::TearDown();
-    }
+    HudShotTest() : PackShotTest("hud") {}
     CGameControler* Play(int level, int hero) {
-        GameApp::s_HeroType = hero;
-        m_game =
-            eng::RefPtr<CGameControler>(CGameControler::NewGameControler(m_scene.get(), level, 0));
-        m_game->GameLoadingSecond();
-        m_game->GameStart();
+        StartLevel(level, hero);
         m_game->m_fHeroY = 110.f;
         return m_game.get();
-    }
-    void Shoot(const std::string& name) {
-        auto renderer = eng::Renderer::createOffscreen();
-        ASSERT_TRUE(renderer);
-        eng::Director::instance().drawScene(*renderer);
-        EXPECT_TRUE(renderer->savePNG((m_shots / (name + ".png")).string()));
     }
     // Health checks at one a frame, as the frame loop makes them.
     void Health(int health, int frames) {
@@ -258,10 +234,6 @@ protected:
             eng::Director::instance().mainLoop(eng::kFrameInterval);
         }
     }
-
-    fs::path m_shots = fs::current_path() / "test-shots" / "hud";
-    eng::RefPtr<eng::Scene> m_scene;
-    eng::RefPtr<CGameControler> m_game;
 };
 
 TEST_F(HudShotTest, TheHudWithGunKnifeAndLowHealth) {

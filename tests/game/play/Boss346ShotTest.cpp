@@ -2,53 +2,26 @@
 // boss 3's fire and its stomp, boss 4's bursts in both moods, boss 6's shadows and its waves.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "LevelFixture.h"
+#include "PackShotFixture.h"
 #include "app/GameApp.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/base/FileUtils.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/View.h"
-#include "keynav/BKeyManage.h"
 #include "play/CGameControler.h"
 #include "play/MonsterTables.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kBoss3Level = 57;
 constexpr int kBoss4Level = 58;
 constexpr int kBoss6Level = 60;
 
-class Boss346ShotTest : public leveltest::LevelAssetsTest {
+class Boss346ShotTest : public leveltest::PackShotTest {
 protected:
-    void SetUp() override {
-        LevelAssetsTest::SetUp();
-        eng::FileUtils::instance().setAssetRoot(QB_ASSETS_DIR);
-        eng::AudioEngine::instance().useSilentBackend();
-        eng::Director::instance().getOpenGLView().setFrameSize(eng::kDesignWidth,
-                                                               eng::kDesignHeight);
-        m_scene = eng::RefPtr<eng::Scene>(eng::Scene::create());
-        eng::Director::instance().runWithScene(m_scene.get());
-        fs::create_directories(m_shots);
-        GameApp::s_HeroType = 0;
-    }
-    void TearDown() override {
-        m_game = eng::RefPtr<CGameControler>();
-        m_scene = eng::RefPtr<eng::Scene>();
-        BKeyManage::removeAllBlocker();
-        LevelAssetsTest::TearDown();
-    }
+    Boss346ShotTest() : PackShotTest("boss346") {}
     // Starts `level` and waits until its boss of `kind` is on the map.
     MonsterInfomation* StartLevel(int level, int kind) {
-        m_game =
-            eng::RefPtr<CGameControler>(CGameControler::NewGameControler(m_scene.get(), level, 0));
-        m_game->GameLoadingSecond();
-        m_game->GameStart();
+        PackShotTest::StartLevel(level, 0);
         m_game->m_bAutoFight = false;
         for (int i = 0; i < 600; ++i) {
             Frames(1);
@@ -57,23 +30,7 @@ protected:
         }
         return nullptr;
     }
-    // Frames of the whole loop with the hero kept alive: the pictures are what is looked at.
-    void Frames(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            m_game->m_iHealth = 100;
-            eng::Director::instance().mainLoop(eng::kFrameInterval);
-        }
-    }
-    void Shoot(const std::string& name) {
-        auto renderer = eng::Renderer::createOffscreen();
-        ASSERT_TRUE(renderer);
-        eng::Director::instance().drawScene(*renderer);
-        EXPECT_TRUE(renderer->savePNG((m_shots / (name + ".png")).string()));
-    }
-
-    fs::path m_shots = fs::current_path() / "test-shots" / "boss346";
-    eng::RefPtr<eng::Scene> m_scene;
-    eng::RefPtr<CGameControler> m_game;
+    void Frames(int frames) { FramesAlive(frames); }
 };
 
 TEST_F(Boss346ShotTest, Boss3BreathesFire) {

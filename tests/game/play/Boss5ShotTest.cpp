@@ -2,72 +2,32 @@
 // show with its aircraft out, and the swipe.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "LevelFixture.h"
+#include "PackShotFixture.h"
 #include "app/GameApp.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/base/FileUtils.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/View.h"
-#include "keynav/BKeyManage.h"
 #include "play/CGameControler.h"
 #include "play/MonsterTables.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kBoss5Level = 59;
 
-class Boss5ShotTest : public leveltest::LevelAssetsTest {
+class Boss5ShotTest : public leveltest::PackShotTest {
 protected:
+    Boss5ShotTest() : PackShotTest("boss5") {}
     void SetUp() override {
-        LevelAssetsTest::SetUp();
-        eng::FileUtils::instance().setAssetRoot(QB_ASSETS_DIR);
-        eng::AudioEngine::instance().useSilentBackend();
-        eng::Director::instance().getOpenGLView().setFrameSize(eng::kDesignWidth,
-                                                               eng::kDesignHeight);
-        m_scene = eng::RefPtr<eng::Scene>(eng::Scene::create());
-        eng::Director::instance().runWithScene(m_scene.get());
-        fs::create_directories(m_shots);
-        GameApp::s_HeroType = 0;
-        m_game = eng::RefPtr<CGameControler>(
-            CGameControler::NewGameControler(m_scene.get(), kBoss5Level, 0));
-        m_game->GameLoadingSecond();
-        m_game->GameStart();
+        PackShotTest::SetUp();
+        StartLevel(kBoss5Level, 0);
         m_game->m_bAutoFight = false;
     }
-    void TearDown() override {
-        m_game = eng::RefPtr<CGameControler>();
-        m_scene = eng::RefPtr<eng::Scene>();
-        BKeyManage::removeAllBlocker();
-        LevelAssetsTest::TearDown();
-    }
-    // Frames of the whole loop with the hero kept alive: the pictures are what is looked at.
-    void Frames(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            m_game->m_iHealth = 100;
-            eng::Director::instance().mainLoop(eng::kFrameInterval);
-        }
-    }
+    void Frames(int frames) { FramesAlive(frames); }
     MonsterInfomation* Boss() {
         for (MonsterInfomation* m : m_game->m_vecMonster)
             if (m->type == kBoss5) return m;
         return nullptr;
     }
-    void Shoot(const std::string& name) {
-        auto renderer = eng::Renderer::createOffscreen();
-        ASSERT_TRUE(renderer);
-        eng::Director::instance().drawScene(*renderer);
-        EXPECT_TRUE(renderer->savePNG((m_shots / (name + ".png")).string()));
-    }
-
-    fs::path m_shots = fs::current_path() / "test-shots" / "boss5";
-    eng::RefPtr<eng::Scene> m_scene;
-    eng::RefPtr<CGameControler> m_game;
 };
 
 TEST_F(Boss5ShotTest, TheTroopShowWithItsAircraftOut) {

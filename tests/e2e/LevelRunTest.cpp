@@ -364,7 +364,7 @@ TEST_F(LevelRun, LevelTwelvesFirstSectionHurtsByEachHazardWithinItsLimit) {
     }
     EXPECT_GT(x("s1260"), 3100.f);
     EXPECT_FALSE(controller("s1260")["m_bHeroDead"].asBool());
-    expectShots({"crate_broken", "fish_leap", "plant_bite", "drip", "gas"});
+    expectShots({"crate_breaking", "fish_leap", "plant_bite", "drip", "gas"});
 }
 
 }  // namespace

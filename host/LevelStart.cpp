@@ -120,6 +120,7 @@ void fillController(Json::Value& c) {
     c["m_iSectionQuota"] = g->m_iSectionQuota;
     c["m_iSpawnSection"] = g->m_iSpawnSection;
     c["m_iTrappedFrames"] = g->m_iTrappedFrames;
+    c["m_bHeldByTrap"] = g->m_bHeldByTrap;
     Json::Value objects(Json::arrayValue);
     const MapObject* mapObjects = g->GetFront()->GetMapObjects();
     for (int i = 0; i < g->GetFront()->GetObjectNum(); ++i) {
@@ -132,6 +133,8 @@ void fillController(Json::Value& c) {
         one["solid"] = bool(o.bSolid);
         one["spent"] = o.bSpent;
         one["health"] = o.health;
+        one["heroHits"] = o.heroHits;
+        one["heroDamage"] = o.heroDamage;
         // Its picture (or armature) on the map, and where that picture stands.
         const eng::Node* shown = o.pSprite ? o.pSprite : o.pArmature;
         one["drawn"] = shown != nullptr && shown->isVisible();

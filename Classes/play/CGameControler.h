@@ -830,6 +830,7 @@ private:
     void TreasureRun(MapObject& o);
     void FishRun(MapObject& o);
     void KillObjectArmature(MapObject& o, int deathAnim);
+    void ObjectHurtsHero(MapObject& o, int damage);
     void PlayParticle(const std::string& file, float x, float y, float seconds, int z,
                       const eng::Vec2& anchor);
     void FlyPrize(const char* picture, float scale, float endScale, const eng::Vec2& to);

@@ -169,7 +169,7 @@ void CGameControler::SpikesRun(MapObject& o) {
     bool near = std::fabs(m_fHeroX - (o.x + o.width / 2)) < o.width / 2 + kSpikeReach &&
                 std::fabs(m_fHeroY - (o.y + o.height / 2)) < o.height / 2;
     if (near && o.iWork1 == 0) {
-        BeAttack(kSpikeDamage);
+        ObjectHurtsHero(o, kSpikeDamage);
         o.iWork1 = kSpikeCooldown;
     }
     // The raised spikes show while the trap cools down.
@@ -204,7 +204,7 @@ void CGameControler::DripRun(MapObject& o) {
     if (o.pSprite2) o.pSprite2->setPositionY(o.y);
     if (std::fabs(m_fHeroX - o.x) < kDripReach && o.y >= m_fHeroY &&
         o.y <= m_fHeroY + kHeroHeight) {
-        BeAttack(kDripDamage);
+        ObjectHurtsHero(o, kDripDamage);
         CallBackDropOver(o.pSprite2, &o);
         return;
     }
@@ -239,7 +239,7 @@ void CGameControler::GasRun(MapObject& o) {
     bool inCloud = std::fabs(m_fHeroX - o.x) < kGasReachX && m_fHeroY <= o.y + kGasHeight &&
                    o.y <= m_fHeroY + kHeroHeight;
     if (inCloud && !o.bStateB) {
-        BeAttack(kGasDamage);
+        ObjectHurtsHero(o, kGasDamage);
         o.bStateB = true;
     }
 }
@@ -321,7 +321,13 @@ void CGameControler::PlantRun(MapObject& o) {
     o.bStateA = true;
     plant->setScaleX(m_fHeroX < o.x ? -1.f : 1.f);
     plant->getAnimation()->playByIndex(kPlantBite);
-    BeAttack(kPlantDamage);
+    ObjectHurtsHero(o, kPlantDamage);
+}
+
+void CGameControler::ObjectHurtsHero(MapObject& o, int damage) {
+    BeAttack(damage);
+    ++o.heroHits;
+    o.heroDamage += damage;
 }
 
 void CGameControler::KillObjectArmature(MapObject& o, int deathAnim) {
@@ -344,7 +350,7 @@ void CGameControler::SinkingTrapRun(MapObject& o) {
         }
         if (o.fStart > kTrapHolds) {
             m_bHeldByTrap = true;
-            if (m_iTrapFrames++ % kTrapLossEvery == 0) BeAttack(1);
+            if (m_iTrapFrames++ % kTrapLossEvery == 0) ObjectHurtsHero(o, 1);
             CreateInPrisonPlist();
         }
     } else if (o.fStart > 0.f) {
@@ -447,6 +453,6 @@ void CGameControler::FishRun(MapObject& o) {
     bool bites = o.y >= 0.f && o.bArmed && std::fabs(m_fHeroX - o.x) < kFishReachX &&
                  std::fabs(m_fHeroY + kHeroHeight / 2 - o.y - 35.f) < kFishReachY;
     if (!bites) return;
-    BeAttack(kFishDamage);
+    ObjectHurtsHero(o, kFishDamage);
     o.bArmed = false;
 }

@@ -1,6 +1,7 @@
 // The map-object pass: pictures made when the hero comes near and dropped when he is far, the
 // hero's attacks tested against the objects, the oil-can blast, the cage effect over a trapped
 // hero and the end callbacks of the objects' effects.
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -135,7 +136,9 @@ void CGameControler::CreateObject(MapObject& o) {
 void CGameControler::AddWallBar(MapObject& o) {
     eng::Sprite* back = eng::Sprite::create("Monster/xue1.png");
     if (!back) return;
-    back->setPosition(o.x + o.width / 2, o.y + o.height + kBarLift);
+    // Above the wall's picture, which stands taller than the box it blocks with.
+    float top = o.pSprite ? std::max(o.height, o.pSprite->getContentSize().height) : o.height;
+    back->setPosition(o.x + o.width / 2, o.y + top + kBarLift);
     back->setVisible(o.health < int(o.fStart));
     m_pFront->GetTileMap()->addChild(back, kObjectZ);
     o.pSprite2 = back;

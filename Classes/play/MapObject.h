@@ -111,10 +111,12 @@ struct MapObject {
     // opened or used up for the rest of the section.
     bool bCreated = false;
     bool bSpent = false;
-    bool bOpen = false;              // a gate that has opened
-    bool bArmed = true;              // a fish that can still bite in this leap
-    int health = 0;                  // walls and plants
-    int lastShotId = -1;             // each attack hits the object once
+    bool bOpen = false;   // a gate that has opened
+    bool bArmed = true;   // a fish that can still bite in this leap
+    int health = 0;       // walls and plants
+    int lastShotId = -1;  // each attack hits the object once
+    int heroHits = 0;     // the hits it has dealt the hero, and their damage
+    int heroDamage = 0;
     eng::Node* pSprite2 = nullptr;   // the second picture: barrier, bar, hint, drop or cloud
     eng::Node* pArmature = nullptr;  // the plant's and the fish's armature
 };

@@ -53,6 +53,7 @@ struct Emitter {
     float maxRadius = 0.f, minRadius = 0.f, rotatePerSecond = 0.f;
     float spin = 0.f;  // degrees each particle turns over its life
     int positionType = kPositionFree;
+    float burst = 0.f;  // seconds in which every particle leaves at once; 0: a steady stream
 };
 
 const char* textureName(Texture t) {
@@ -112,7 +113,7 @@ ValueMap emitterValues(const Emitter& e) {
     m["configName"] = Value(e.path);
     m["maxParticles"] = Value(e.maxParticles);
     m["duration"] = Value(e.duration);
-    m["emissionRate"] = Value(e.maxParticles / e.lifespan);
+    m["emissionRate"] = Value(e.maxParticles / (e.burst > 0.f ? e.burst : e.lifespan));
     m["emitterType"] = Value(e.emitterType);
     m["positionType"] = Value(e.positionType);
     m["particleLifespan"] = Value(e.lifespan);
@@ -171,13 +172,14 @@ std::vector<Emitter> emitters() {
         // Heal: green crosses rising around the hero for 1.5 s.
         {"Animation/heal/jiaxue.plist", Texture::Cross, 1.5f, 40, 0.9f, 0.3f, 90, 40, 90, 30, 0, 40,
          22, 8, kHealGreen, kFade, 40, 10, true},
-        // A crate breaking: wood chips thrown up and falling for 1 s.
+        // A crate breaking: wood chips burst out at once, thrown up and falling for 1 s (no
+        // chip outlives the emitter, so none is thrown again).
         {"Tile/boxBroken.plist",
          Texture::Chip,
          1.f,
          30,
-         0.8f,
-         0.2f,
+         1.f,
+         0.f,
          90,
          70,
          260,
@@ -195,7 +197,9 @@ std::vector<Emitter> emitters() {
          0,
          0,
          0,
-         720},
+         720,
+         kPositionFree,
+         0.1f},
         // A breakable wall falling apart: stone chips, then a dust cloud, 1.5 s each.
         {"Tile/a5_1.plist",
          Texture::Chip,

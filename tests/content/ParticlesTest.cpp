@@ -76,6 +76,19 @@ TEST(Particles, EveryEffectReadsWithItsEmitterValuesAndDuration) {
     }
 }
 
+// A crate's chips fly out together as it breaks, not in a trickle over its second.
+TEST(Particles, ACratesChipsBurstOutOnce) {
+    ASSERT_TRUE(particles().has("Tile/boxBroken.plist"));
+    eng::ValueMap values =
+        eng::readPlistText(particles().bytes("Tile/boxBroken.plist"), "Tile/boxBroken.plist");
+    float rate = eng::valueAt(values, "emissionRate").asFloat();
+    int count = eng::valueAt(values, "maxParticles").asInt();
+    EXPECT_GE(rate * 0.1f, float(count));
+    float shortest = eng::valueAt(values, "particleLifespan").asFloat() -
+                     eng::valueAt(values, "particleLifespanVariance").asFloat();
+    EXPECT_GE(shortest, eng::valueAt(values, "duration").asFloat());
+}
+
 TEST(Particles, EveryEffectNamesAPictureBesideIt) {
     for (const Effect& e : kEffects) {
         eng::ValueMap values = eng::readPlistText(particles().bytes(e.path), e.path);

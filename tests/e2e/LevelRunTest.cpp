@@ -2,7 +2,9 @@
 // follow the hero and the camera.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <initializer_list>
 
 #include "E2eSupport.h"
 
@@ -45,6 +47,21 @@ protected:
     float cameraLeft(const std::string& state) {
         Json::Value c = controller(state);
         return c["m_fHeroX"].asFloat() - c["m_fHeroScreenX"].asFloat();
+    }
+
+    // The map object of a type within 100 px of x in a state's object list.
+    Json::Value object(const std::string& state, int type, float x) {
+        Json::Value c = controller(state);
+        for (const Json::Value& o : c["objectList"])
+            if (o["type"].asInt() == type && std::fabs(o["x"].asFloat() - x) < 100.f) return o;
+        ADD_FAILURE() << state << ": no object of type " << type << " near x " << x;
+        return Json::Value();
+    }
+    void expectShots(std::initializer_list<const char*> shots) {
+        for (const char* shot : shots)
+            EXPECT_GT(std::filesystem::file_size(std::string(folder / "out") + "/" + shot + ".png"),
+                      10000u)
+                << shot;
     }
 
     TempFolder folder;
@@ -213,6 +230,141 @@ TEST_F(LevelRun, LevelTwentyFoursBlastWallIsDrawnAndBrokenByItsOilCan) {
         EXPECT_GT(std::filesystem::file_size(std::string(folder / "out") + "/" + shot + ".png"),
                   10000u)
             << shot;
+}
+
+TEST_F(LevelRun, LevelThirtyFivesSinkingTrapHoldsTheHeroGreenAndRisesWhenHeLeaves) {
+    run("level35_sinking_trap.txt", 35, 0);
+    constexpr int kSinkingTrap = 13;
+    Json::Value start = object("s196", kSinkingTrap, 1500.f);
+    EXPECT_TRUE(start["drawn"].asBool());
+    EXPECT_TRUE(start["solid"].asBool());
+    // Landed on it: it sinks with the hero and, 40 px down, holds him for 1 health every 10
+    // frames, and only the trap's loss counts while he stands there.
+    Json::Value s300 = object("s300", kSinkingTrap, 1500.f),
+                s400 = object("s400", kSinkingTrap, 1500.f);
+    EXPECT_LT(object("s244", kSinkingTrap, 1500.f)["y"].asFloat(), start["y"].asFloat());
+    EXPECT_FLOAT_EQ(s300["y"].asFloat(), start["y"].asFloat() - 40.f);
+    EXPECT_FLOAT_EQ(s300["drawnY"].asFloat(), s300["y"].asFloat());
+    for (const char* state : {"s300", "s400"}) {
+        SCOPED_TRACE(state);
+        EXPECT_TRUE(controller(state)["m_bHeldByTrap"].asBool());
+        EXPECT_NEAR(controller(state)["m_fHeroX"].asFloat(), 1558.f, 100.f);
+    }
+    EXPECT_EQ(s400["heroHits"].asInt() - s300["heroHits"].asInt(), 10);
+    EXPECT_EQ(s400["heroDamage"].asInt() - s300["heroDamage"].asInt(), 10);
+    // Walked off, he is free and the trap rises back to its place.
+    EXPECT_FALSE(controller("s440")["m_bHeldByTrap"].asBool());
+    Json::Value freed = object("s480", kSinkingTrap, 1500.f);
+    EXPECT_FLOAT_EQ(freed["y"].asFloat(), start["y"].asFloat());
+    EXPECT_EQ(freed["heroHits"].asInt(), object("s440", kSinkingTrap, 1500.f)["heroHits"].asInt());
+    expectShots({"held", "freed"});
+}
+
+TEST_F(LevelRun, LevelFortyNinesBrickWallStopsTheHeroUntilHisKnifeBreaksIt) {
+    run("level49_breakable_wall.txt", 49, 0);
+    constexpr int kBreakableWall = 9;
+    constexpr float kWallX = 2900.f;
+    EXPECT_FALSE(object("s400", kBreakableWall, kWallX)["created"].asBool());
+    Json::Value near = object("s560", kBreakableWall, kWallX);
+    EXPECT_TRUE(near["drawn"].asBool());
+    EXPECT_TRUE(near["solid"].asBool());
+    EXPECT_FLOAT_EQ(near["drawnX"].asFloat(), near["x"].asFloat());
+    EXPECT_EQ(near["health"].asInt(), 200);
+    // Against it the hero stands still while each swing takes 50; then it is gone.
+    for (const char* state : {"s640", "s740"}) {
+        SCOPED_TRACE(state);
+        Json::Value wall = object(state, kBreakableWall, kWallX);
+        EXPECT_TRUE(wall["solid"].asBool());
+        EXPECT_LT(wall["health"].asInt(), 200);
+        EXPECT_EQ(wall["health"].asInt() % 50, 0);
+        EXPECT_LT(x(state), kWallX);
+    }
+    EXPECT_LT(object("s740", kBreakableWall, kWallX)["health"].asInt(),
+              object("s640", kBreakableWall, kWallX)["health"].asInt());
+    Json::Value broken = object("s800", kBreakableWall, kWallX);
+    EXPECT_TRUE(broken["spent"].asBool());
+    EXPECT_FALSE(broken["solid"].asBool());
+    EXPECT_FALSE(broken["drawn"].asBool());
+    EXPECT_GT(x("s930"), kWallX + 200.f);
+    expectShots({"bar", "broken"});
+}
+
+TEST_F(LevelRun, LevelThreesBridgeIsDrawnAndCarriesTheHeroOverThePit) {
+    run("level3_bridge.txt", 3, 0);
+    constexpr int kSlider = 2;
+    constexpr float kBridgeX = 2192.f, kFarSide = 2368.f;
+    EXPECT_FALSE(object("s600", kSlider, kBridgeX)["created"].asBool());
+    Json::Value shown = object("s700", kSlider, kBridgeX);
+    EXPECT_TRUE(shown["drawn"].asBool());
+    EXPECT_TRUE(shown["solid"].asBool());
+    EXPECT_FLOAT_EQ(shown["drawnX"].asFloat(), shown["x"].asFloat());
+    // Landed on it with no key held, the hero keeps his place on the bridge as it goes to its
+    // far end and back, above the pit.
+    Json::Value first = object("s764", kSlider, kBridgeX);
+    float offset = x("s764") - first["x"].asFloat();
+    for (const char* state : {"s772", "s780", "s796"}) {
+        SCOPED_TRACE(state);
+        Json::Value bridge = object(state, kSlider, kBridgeX);
+        EXPECT_FLOAT_EQ(bridge["drawnX"].asFloat(), bridge["x"].asFloat());
+        EXPECT_NEAR(x(state) - bridge["x"].asFloat(), offset, 0.01f);
+        EXPECT_FLOAT_EQ(y(state), y("s764"));
+        EXPECT_EQ(controller(state)["m_iJumpCount"].asInt(), 0);
+        EXPECT_LT(x(state), kFarSide);
+    }
+    EXPECT_GT(object("s780", kSlider, kBridgeX)["x"].asFloat(), first["x"].asFloat());
+    EXPECT_LT(object("s796", kSlider, kBridgeX)["x"].asFloat(),
+              object("s780", kSlider, kBridgeX)["x"].asFloat());
+    EXPECT_GT(x("s860"), kFarSide);
+    EXPECT_GT(y("s860"), 100.f);
+    expectShots({"bridge", "riding"});
+}
+
+TEST_F(LevelRun, LevelTwelvesFirstSectionHurtsByEachHazardWithinItsLimit) {
+    run("level12_hazards.txt", 12, 0);
+    constexpr int kCrate = 1, kDrip = 7, kGas = 8, kPlant = 12, kFish = 18;
+    // Standing at the crate the hero breaks it; its item waits until he walks over it.
+    EXPECT_TRUE(object("s430", kCrate, 500.f)["drawn"].asBool());
+    EXPECT_EQ(controller("s430")["items"].asInt(), 0);
+    for (const char* state : {"s440", "s500"}) {
+        SCOPED_TRACE(state);
+        EXPECT_TRUE(object(state, kCrate, 500.f)["spent"].asBool());
+        EXPECT_FALSE(object(state, kCrate, 500.f)["drawn"].asBool());
+        EXPECT_EQ(controller(state)["items"].asInt(), 1);
+    }
+    EXPECT_EQ(controller("s512")["items"].asInt(), 0);
+    EXPECT_GT(x("s512"), 450.f);
+    // The fish leaps out of the water below the jumping hero.
+    Json::Value leaping = object("s596", kFish, 1050.f);
+    EXPECT_TRUE(leaping["drawn"].asBool());
+    EXPECT_GT(leaping["y"].asFloat(), 0.f);
+    EXPECT_FLOAT_EQ(leaping["drawnY"].asFloat(), leaping["y"].asFloat());
+    // Each hazard the hero passes hurts him once, by its own amount.
+    EXPECT_EQ(object("s660", kPlant, 1400.f)["heroHits"].asInt(), 0);
+    EXPECT_TRUE(object("s690", kPlant, 1400.f)["drawn"].asBool());
+    EXPECT_EQ(object("s690", kPlant, 1400.f)["heroHits"].asInt(), 1);
+    EXPECT_EQ(object("s900", kDrip, 1800.f)["heroHits"].asInt(), 0);
+    EXPECT_EQ(object("s1000", kDrip, 1800.f)["heroHits"].asInt(), 1);
+    EXPECT_EQ(object("s1100", kGas, 2500.f)["heroHits"].asInt(), 0);
+    struct Hazard {
+        int type;
+        float x;
+        int damage;  // each hit
+        int hits;    // over the walk
+    };
+    const Hazard hazards[] = {{kFish, 1050.f, 20, 0},
+                              {kPlant, 1400.f, 20, 1},
+                              {kDrip, 1800.f, 10, 1},
+                              {kFish, 2120.f, 20, 0},
+                              {kGas, 2500.f, 10, 1}};
+    for (const Hazard& h : hazards) {
+        SCOPED_TRACE(std::to_string(h.type) + " at " + std::to_string(int(h.x)));
+        Json::Value o = object("s1260", h.type, h.x);
+        EXPECT_EQ(o["heroHits"].asInt(), h.hits);
+        EXPECT_EQ(o["heroDamage"].asInt(), h.hits * h.damage);
+    }
+    EXPECT_GT(x("s1260"), 3100.f);
+    EXPECT_FALSE(controller("s1260")["m_bHeroDead"].asBool());
+    expectShots({"crate_breaking", "fish_leap", "plant_bite", "drip", "gas"});
 }
 
 }  // namespace

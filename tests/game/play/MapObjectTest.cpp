@@ -180,6 +180,11 @@ TEST_F(MapObjectTest, WallsTakeTheHitsTheyShould) {
     HeroAt(1500.f);
     Run(1);
     MapObject& wall = Object(0);
+    // Its bar, shown from the first hit, stands clear above the wall's picture.
+    ASSERT_NE(wall.pSprite, nullptr);
+    ASSERT_NE(wall.pSprite2, nullptr);
+    float barBottom = wall.pSprite2->getPositionY() - wall.pSprite2->getContentSize().height / 2;
+    EXPECT_GE(barBottom, wall.y + wall.pSprite->getContentSize().height);
     wall.health = 100;
     for (int hit = 0; hit < 2; ++hit) {
         SCOPED_TRACE(hit);

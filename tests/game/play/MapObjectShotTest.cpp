@@ -5,49 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
-#include "LevelFixture.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/base/FileUtils.h"
-#include "engine/render/Renderer.h"
+#include "PackShotFixture.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/View.h"
-#include "keynav/BKeyManage.h"
 #include "play/CGameControler.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class MapObjectShotTest : public leveltest::LevelAssetsTest {
+class MapObjectShotTest : public leveltest::PackShotTest {
 protected:
-    void SetUp() override {
-        LevelAssetsTest::SetUp();
-        eng::FileUtils::instance().setAssetRoot(QB_ASSETS_DIR);
-        eng::AudioEngine::instance().useSilentBackend();
-        eng::Director::instance().getOpenGLView().setFrameSize(eng::kDesignWidth,
-                                                               eng::kDesignHeight);
-        m_scene = eng::RefPtr<eng::Scene>(eng::Scene::create());
-        eng::Director::instance().runWithScene(m_scene.get());
-        fs::create_directories(m_shots);
-    }
-    void TearDown() override {
-        m_game = eng::RefPtr<CGameControler>();
-        m_scene = eng::RefPtr<eng::Scene>();
-        BKeyManage::removeAllBlocker();
-        LevelAssetsTest::TearDown();
-    }
+    MapObjectShotTest() : PackShotTest("objects") {}
     // A level that starts at once (30 and above), played from its first frame.
-    CGameControler* Play(int level) {
-        GameApp::s_HeroType = 0;
-        m_game =
-            eng::RefPtr<CGameControler>(CGameControler::NewGameControler(m_scene.get(), level, 0));
-        m_game->GameLoadingSecond();
-        m_game->GameStart();
-        return m_game.get();
-    }
+    CGameControler* Play(int level) { return StartLevel(level, 0); }
     MapObject& Find(int type, float x) {
         MapObject* objects = m_game->GetFront()->GetMapObjects();
         for (int i = 0; i < m_game->GetFront()->GetObjectNum(); ++i)
@@ -66,16 +36,6 @@ protected:
             eng::Director::instance().mainLoop(eng::kFrameInterval);
         }
     }
-    void Shoot(const std::string& name) {
-        auto renderer = eng::Renderer::createOffscreen();
-        ASSERT_TRUE(renderer);
-        eng::Director::instance().drawScene(*renderer);
-        EXPECT_TRUE(renderer->savePNG((m_shots / (name + ".png")).string()));
-    }
-
-    fs::path m_shots = fs::current_path() / "test-shots" / "objects";
-    eng::RefPtr<eng::Scene> m_scene;
-    eng::RefPtr<CGameControler> m_game;
 };
 
 // Level 33: three keys along the way, the door they open, then a gate that waits for its kills.

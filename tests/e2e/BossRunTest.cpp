@@ -1,7 +1,8 @@
 // Level 55 played by the remote alone on a returning player's record with a strong gun: boss 1
 // is on its one-screen arena from the start, without a trigger or warning, its bar shown; the gun
 // wears it down, the boss's charge and grab push the hero back without pushing him off the map,
-// and a key walks him.
+// and a key walks him. With grenades, the skill and keys that dodge the boss, it is killed: the
+// reward phase, the win, the result with the boss stamp and the way on from it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,21 +21,34 @@ const char* const kStrongGunRecord =
     "<entry key=\"k17\" value=\"1\"/>\n<entry key=\"j17\" value=\"3\"/>\n"
     "<entry key=\"i17\" value=\"999\"/>\n<entry key=\"l1\" value=\"17\"/>\n</settings>\n";
 
+// The same with what a returning player's record may hold for a boss: grenades, the three heal
+// boxes and a full skill gauge.
+const char* const kBossFightRecord =
+    "<?xml version=\"1.0\"?>\n<settings>\n<entry key=\"f\" value=\"4\"/>\n"
+    "<entry key=\"k17\" value=\"1\"/>\n<entry key=\"j17\" value=\"3\"/>\n"
+    "<entry key=\"i17\" value=\"999\"/>\n<entry key=\"l1\" value=\"17\"/>\n"
+    "<entry key=\"c\" value=\"9\"/>\n<entry key=\"e\" value=\"3\"/>\n"
+    "<entry key=\"o0\" value=\"100\"/>\n</settings>\n";
+
 class BossRun : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { run("level55_boss.txt", kStrongGunRecord); }
+    void run(const std::string& script, const char* record) {
         std::filesystem::create_directories(folder / "save");
-        e2e::writeFile(folder / "save/UserDefault.xml", kStrongGunRecord);
-        e2e::Result r = e2e::run(
-            {"--headless", "--seed", "20240501", "--level", "55", "--hero", "0", "--script",
-             std::string(QB_TEST_DATA_DIR) + "/e2e/scripts/level55_boss.txt", "--out",
-             folder / "out", "--save-dir", folder / "save", "--assets", QB_ASSETS_DIR},
-            folder);
+        e2e::writeFile(folder / "save/UserDefault.xml", record);
+        e2e::Result r =
+            e2e::run({"--headless", "--seed", "20240501", "--level", "55", "--hero", "0",
+                      "--script", std::string(QB_TEST_DATA_DIR) + "/e2e/scripts/" + script, "--out",
+                      folder / "out", "--save-dir", folder / "save", "--assets", QB_ASSETS_DIR},
+                     folder);
         ASSERT_EQ(r.status, 0) << r.err;
     }
-    Json::Value controller(const std::string& state) {
-        Json::Value value = e2e::readJson(std::string(folder / "out") + "/" + state + ".json");
-        EXPECT_EQ(value["scene"].asString(), "CGameControler") << state;
+    Json::Value state(const std::string& name) {
+        return e2e::readJson(std::string(folder / "out") + "/" + name + ".json");
+    }
+    Json::Value controller(const std::string& name) {
+        Json::Value value = state(name);
+        EXPECT_EQ(value["scene"].asString(), "CGameControler") << name;
         return value["controller"];
     }
     static Json::Value boss(const Json::Value& c) {
@@ -75,6 +89,74 @@ TEST_F(BossRun, TheBosssPushesLeaveTheHeroOnTheMap) {
         EXPECT_GE(c["m_fHeroX"].asFloat(), 0.f);
         EXPECT_GT(c["m_fHeroY"].asFloat(), 0.f);
     }
+}
+
+class BossKillRun : public BossRun {
+protected:
+    void SetUp() override { run("level55_boss_kill.txt", kBossFightRecord); }
+};
+
+TEST_F(BossKillRun, TheKeysKeepTheHeroAliveUntilTheBossIsDead) {
+    // The full gauge from the record, spent on the boss by DOWN.
+    Json::Value gauge = controller("gauge");
+    EXPECT_EQ(gauge["m_iGrenadeNum"].asInt(), 9);
+    EXPECT_EQ(gauge["m_iSkillEnergy"].asInt(), 100);
+    Json::Value start = controller("start");
+    EXPECT_LT(start["m_iSkillEnergy"].asInt(), 100);
+    EXPECT_LT(boss(start)["hp"].asInt(), boss(gauge)["hp"].asInt());
+    int bossHp = boss(start)["hp"].asInt();
+    for (int frame = 380; frame < 1200; frame += 20) {
+        SCOPED_TRACE(frame);
+        Json::Value c = controller("t" + std::to_string(frame));
+        EXPECT_FALSE(c["m_bHeroDead"].asBool());
+        EXPECT_GT(c["m_iHealth"].asInt(), 0);
+        Json::Value b = boss(c);
+        ASSERT_FALSE(b.isNull());
+        EXPECT_LE(b["hp"].asInt(), bossHp);  // never healed
+        bossHp = b["hp"].asInt();
+    }
+    EXPECT_LT(bossHp, boss(start)["hp"].asInt() / 10);
+}
+
+TEST_F(BossKillRun, TheBosssDeathStartsTheRewardPhaseAndItsEndWinsTheLevel) {
+    // The boss is gone, the knife is in hand and crates fall; the level is not won yet.
+    Json::Value reward = controller("reward");
+    EXPECT_TRUE(boss(reward).isNull());
+    EXPECT_TRUE(reward["m_bBossBoxPhase"].asBool());
+    EXPECT_FALSE(reward["m_bWon"].asBool());
+    EXPECT_EQ(reward["m_iWeaponSlot"].asInt(), 0);
+    EXPECT_FALSE(reward["fallingCrates"].empty());
+
+    // They land as crates; a grenade breaks some and the walk over their loot picks it up.
+    Json::Value landed = controller("landed");
+    EXPECT_TRUE(landed["fallingCrates"].empty());
+    EXPECT_GT(landed["m_iBoxObjects"].asInt(), 0);
+    Json::Value broken = controller("broken");
+    EXPECT_GT(broken["items"].asInt(), 0);
+    Json::Value looted = controller("looted");
+    EXPECT_LT(looted["items"].asInt(), broken["items"].asInt());
+    EXPECT_GT(looted["m_iLevelMoney"].asInt(), broken["m_iLevelMoney"].asInt());
+
+    Json::Value won = controller("won");
+    EXPECT_TRUE(won["m_bWon"].asBool());
+    EXPECT_TRUE(won["m_bBossBoxDone"].asBool());
+    EXPECT_TRUE(won["result"]["won"].asBool());
+}
+
+TEST_F(BossKillRun, TheResultShowsTheStampAndNextLeadsOnToTheChapterView) {
+    // A boss level's rating is its stamp, not stars; the row takes the keys with "Next" first.
+    Json::Value result = controller("result");
+    EXPECT_TRUE(result["result"]["won"].asBool());
+    EXPECT_TRUE(result["result"]["rowShown"].asBool());
+    EXPECT_EQ(result["m_iStarsShown"].asInt(), 0);
+    EXPECT_EQ(result["m_iKeySetUp"].asInt(), 104);
+    EXPECT_EQ(result["keyFocus"][1].asInt(), 0);
+    EXPECT_TRUE(std::filesystem::exists(folder / "out/stamp.png"));
+
+    // The boss levels lie past the chapters: "Next" opens the chapter view.
+    Json::Value next = state("next");
+    EXPECT_EQ(next["scene"].asString(), "MainMenu");
+    EXPECT_EQ(next["menu"]["m_iStatus"].asInt(), 0);
 }
 
 }  // namespace

@@ -167,12 +167,12 @@ const KeySetUp* FindSetUp(int state, bool tutorial) {
 
 // A callback link's key comes in twice per stroke: 1 on the press, 0 on the release. The set-up
 // changes on the release, so that the whole stroke stays on the grid that took its press.
-BKeyPoint* NewFocusPoint(const FocusPoint& spec, CGameControler& controler) {
-    auto* point = new BKeyPoint(spec.centre, spec.size);
-    if (spec.okTap) point->addKey(BKEY_OK, new BKeyPoint(*spec.okTap, eng::Size()), 0);
-    if (spec.turnKey != BKEY_NONE) {
-        int state = spec.turnTo;
-        point->addCallBack(spec.turnKey, [&controler, state](int pressed) {
+BKeyPoint* NewFocusPoint(const FocusPoint& focus, CGameControler& controler) {
+    auto* point = new BKeyPoint(focus.centre, focus.size);
+    if (focus.okTap) point->addKey(BKEY_OK, new BKeyPoint(*focus.okTap, eng::Size()), 0);
+    if (focus.turnKey != BKEY_NONE) {
+        int state = focus.turnTo;
+        point->addCallBack(focus.turnKey, [&controler, state](int pressed) {
             if (!pressed) controler.initKey(state);
         });
     }

@@ -78,7 +78,6 @@ const Group kGroups[] = {
 };
 
 constexpr int kFirstChapterAchievement = 34;
-constexpr int kLevelWon = 2;
 
 bool isAchievement(int index) {
     return index >= 0 && index < AchieveAdd::kCount;
@@ -123,7 +122,7 @@ int starTotal() {
 
 int chapterCleared(int index) {
     const int lastLevel = ChapterLastLevel(index - kFirstChapterAchievement);
-    return GameApp::s_LevelOpen[lastLevel] == kLevelWon ? 1 : 0;
+    return GameApp::s_LevelOpen[lastLevel] == GameApp::kLevelCompleted ? 1 : 0;
 }
 
 int progress(const Group& group, int index) {

@@ -53,7 +53,9 @@ public:
     // A count without a cap of its own stays below half the int range, so adding a reward, a
     // price or another such count to it cannot overflow.
     static constexpr int kCountLimit = std::numeric_limits<int>::max() / 2;
-    // s_LevelOpen: 0 locked, 1 open, kLevelCompleted completed.
+    // The states of an s_LevelOpen entry.
+    static constexpr int kLevelLocked = 0;
+    static constexpr int kLevelOpen = 1;
     static constexpr int kLevelCompleted = 2;
     // s_FirstLogin once the tutorial and its steps are over.
     static constexpr int kTutorialOverStage = 5;

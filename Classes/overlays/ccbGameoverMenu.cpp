@@ -32,9 +32,6 @@ const char* const kDigitKey = "startDigit";
 
 // A win opens the next level up to this one; later levels open from the chapter screen.
 constexpr int kLastLevelOpenedByWin = 29;
-constexpr int kLevelLocked = 0;
-constexpr int kLevelOpen = 1;
-constexpr int kLevelCompleted = 2;
 
 constexpr int kComboCoins = 10;  // the bonus pays this per hit of the best combo
 
@@ -172,10 +169,10 @@ void ccbGameoverMenu::Lose(int /*share*/) {
 
 void ccbGameoverMenu::OpenNextLevel() {
     const int L = m_iLevel;
-    if (L >= 0 && L < kLastLevelOpenedByWin && GameApp::s_LevelOpen[L + 1] == kLevelLocked)
-        GameApp::s_LevelOpen[L + 1] = kLevelOpen;
+    if (L >= 0 && L < kLastLevelOpenedByWin && GameApp::s_LevelOpen[L + 1] == GameApp::kLevelLocked)
+        GameApp::s_LevelOpen[L + 1] = GameApp::kLevelOpen;
     // The record keeps the chapter levels only: a special level has no slot to mark.
-    if (IsChapterLevel(L)) GameApp::s_LevelOpen[L] = kLevelCompleted;
+    if (IsChapterLevel(L)) GameApp::s_LevelOpen[L] = GameApp::kLevelCompleted;
 }
 
 void ccbGameoverMenu::AddTaskMarks() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameApp.h"
 #include "app/GameTables.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Layer.h"
@@ -479,7 +480,7 @@ public:
     // Hits, heals, death and revival, the level's result, the limit boards and the controller's
     // HUD numbers.
     static constexpr int kFullHealth = 100;
-    static constexpr int kHealBoxSlots = 3;   // heal boxes carried, at most
+    static constexpr int kHealBoxSlots = GameApp::kMaxHealBoxes;  // heal boxes carried, at most
     static constexpr int kFullIconTag = 220;  // heal box i: full icon 220 + i, empty 225 + i
     static constexpr int kEmptyIconTag = 225;
     static constexpr int kFallDeathY = -200;  // fallen out of the map
@@ -493,7 +494,7 @@ public:
     static constexpr int kReviveMedals = 100;
     static constexpr int kReviveMagazines = 10;
     static constexpr int kReviveGrenades = 10;
-    static constexpr int kMaxLevelAmmo = 999;
+    static constexpr int kMaxLevelAmmo = GameApp::kMaxAmmo;
     static constexpr int kResultShadeTag = 10;
     // The controller's HUD numbers.
     static constexpr int kMoneyNumberTag = 801;

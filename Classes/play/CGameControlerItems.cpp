@@ -62,7 +62,6 @@ constexpr int kLargeCoins = 50;
 constexpr int kSmallHeal = 30;
 constexpr int kLargeHeal = 60;
 constexpr int kMaxGrenades = 99;
-constexpr int kFullEnergy = 100;
 constexpr int kSmallCrystalEnergy = 5;
 constexpr int kCrystalEnergy = 10;
 constexpr int kTutorialCrystalEnergy = 50;
@@ -461,7 +460,7 @@ void CGameControler::FlyItemPicture(const ItemObject* item, const eng::Vec2& tar
 }
 
 void CGameControler::CallBackRemoveSelfP(eng::Node* node, eng::Node* particle) {
-    if (m_iSkillEnergy < kFullEnergy) {
+    if (m_iSkillEnergy < GameApp::kFullSkillGauge) {
         int gain = kCrystalEnergy;
         if (node->getTag() == kSmallCrystal) {
             gain = kSmallCrystalEnergy;
@@ -469,7 +468,7 @@ void CGameControler::CallBackRemoveSelfP(eng::Node* node, eng::Node* particle) {
             gain = kTutorialCrystalEnergy;
         }
         // The gauge holds 100 at most.
-        m_iSkillEnergy = std::min(m_iSkillEnergy + gain, kFullEnergy);
+        m_iSkillEnergy = std::min(m_iSkillEnergy + gain, GameApp::kFullSkillGauge);
         SkillFullCheck();
     }
     particle->removeFromParent(true);

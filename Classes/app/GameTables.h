@@ -2,6 +2,7 @@
 // Constant for the whole run; each table is indexed only within its entry count.
 #pragma once
 
+#include <iterator>
 #include <string>
 
 #include "app/LevelRanges.h"
@@ -117,6 +118,18 @@ inline constexpr int kWeaponDamageBase[kWeaponIds] = {8,  300, 50, 30, 15,  40, 
                                                       60, 40,  25, 25, 300, 60, 100, 150, 100};
 inline constexpr int kWeaponDamageStep[kWeaponIds] = {0,  0,  10, 10, 10,  10, 50, 10, 20,
                                                       20, 10, 10, 10, 100, 20, 20, 30, 20};
+// The slot of `s_WeaponUse` each weapon id is carried in: ids 0 and 1 only in the third.
+enum class WeaponSlotKind : unsigned char { kThird, kKnife, kGun };
+inline constexpr WeaponSlotKind kWeaponSlotKind[] = {
+    WeaponSlotKind::kThird, WeaponSlotKind::kThird, WeaponSlotKind::kKnife, WeaponSlotKind::kGun,
+    WeaponSlotKind::kGun,   WeaponSlotKind::kGun,   WeaponSlotKind::kKnife, WeaponSlotKind::kGun,
+    WeaponSlotKind::kGun,   WeaponSlotKind::kGun,   WeaponSlotKind::kGun,   WeaponSlotKind::kGun,
+    WeaponSlotKind::kGun,   WeaponSlotKind::kKnife, WeaponSlotKind::kKnife, WeaponSlotKind::kKnife,
+    WeaponSlotKind::kGun,   WeaponSlotKind::kGun};
+static_assert(std::size(kWeaponSlotKind) == kWeaponIds, "one slot kind for each weapon id");
+constexpr bool IsWeaponOfKind(int id, WeaponSlotKind kind) {
+    return id >= 0 && id < kWeaponIds && kWeaponSlotKind[id] == kind;
+}
 // Rounds in one ammunition pack of each gun.
 inline constexpr int kWeaponMagazine[kWeaponIds] = {0,  0,  12,  7,   30,  40, 30, 30, 50,
                                                     15, 35, 100, 100, 100, 0,  0,  45, 35};

@@ -7,7 +7,9 @@
 
 #include "app/GameApp.h"
 #include "app/GameNumbers.h"
+#include "app/GameTables.h"
 #include "app/LevelTables.h"
+#include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
 #include "overlays/ccbControlMenu.h"
 #include "play/CGameControler.h"
@@ -33,11 +35,24 @@ constexpr float kAirLift = 12.f;
 constexpr float kWalkDrop = 11.f;
 constexpr float kBotFlashLift = 32.f;
 const char* const kChangeSound = "MS/Sound/changeFighter.mp3";
+// The knife each hero type carries when the record's knife slot holds no knife (a lost key reads
+// as weapon 0): without one every swing would be over before its blade cuts.
+constexpr std::array<int, 3> kStandInKnife = {weapon::kKnifeShort, weapon::kKnifeLight,
+                                              weapon::kKnifeBot};
+
+int CarriedKnife() {
+    const int knife = GameApp::s_WeaponUse[0];
+    if (IsWeaponOfKind(knife, WeaponSlotKind::kKnife)) return knife;
+    const int hero = std::clamp(GameApp::s_HeroType, 0, int(kStandInKnife.size()) - 1);
+    const int standIn = kStandInKnife[size_t(hero)];
+    eng::log("equipped melee weapon %d is no knife; the hero carries knife %d", knife, standIn);
+    return standIn;
+}
 
 }  // namespace
 
 void CGameControler::SetUpWeapons() {
-    const int knife = GameApp::s_WeaponUse[0];
+    const int knife = CarriedKnife();
     const int gun = GameApp::s_WeaponUse[1];
     const int heroType = GameApp::s_HeroType;
     m_iSlotWeapon[0] = knife;

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "BossProgramFixture.h"
+#include "app/GameApp.h"
+#include "engine/actions/ActionManager.h"
 #include "engine/scene/TileMap.h"
+#include "play/WeaponFigures.h"
 
 namespace {
 
@@ -204,6 +207,84 @@ TEST_F(Boss1Test, TheBossStaysOnScreen) {
     boss->x = 900.f;
     Step(1);
     EXPECT_FLOAT_EQ(boss->x, 750.f);
+}
+
+// A hero with the short knife who lets the automatic targeting fight, run as the engine runs
+// frames: the actions, the attack's hold clock, the frame loop.
+class Boss1KnifeTest : public Boss1Test {
+protected:
+    void Fight(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            eng::ActionManager::instance().update(eng::kFrameInterval);
+            m_game->update(eng::kFrameInterval);
+            m_game->Timer(eng::kFrameInterval);
+        }
+    }
+    void KnifeInHand() {
+        m_game->m_iWeaponSlot = 0;
+        m_game->m_iSlotAmmo[1] = 0;  // nothing sends the gun back into the hand
+        m_game->m_bAutoFight = true;
+    }
+};
+
+TEST_F(Boss1KnifeTest, TheAutomaticKnifeCutsTheBossAtCloseRange) {
+    // A record that lost its knife key reads weapon 0 into the knife slot: the hero still carries
+    // a knife that cuts.
+    struct Case {
+        int storedKnife;
+        float dx;
+    };
+    const Case cases[] = {{weapon::kKnifeShort, -30.f},
+                          {weapon::kKnifeShort, -20.f},
+                          {weapon::kKnifeShort, 20.f},
+                          {weapon::kKnifeShort, 30.f},
+                          {0, -25.f},
+                          {0, 25.f},
+                          {1, 25.f},
+                          {weapon::kHeavyGun, 25.f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.storedKnife) + " at " + std::to_string(c.dx));
+        GameApp::s_WeaponUse[0] = c.storedKnife;
+        MonsterInfomation* boss = StartBoss(kBoss1, 500.f, 500.f + c.dx);
+        ASSERT_NE(boss, nullptr);
+        KnifeInHand();
+        int hp = boss->hp;
+        Fight(120);
+        EXPECT_LT(boss->hp, hp);
+    }
+}
+
+TEST_F(Boss1KnifeTest, TheAutomaticKnifeBreaksTheLandedRewardCrates) {
+    // The arena's floor where the crates land, as on the pack's boss levels.
+    constexpr float kFloor = 110.f;
+    MapPlan plan;
+    plan.screens = 1;
+    plan.rects = {{0.f, 0.f, 800.f, kFloor}};
+    CopyFromPack("Tile/xiangzi.png");
+    CopyFromPack("26.ccbi");  // the reward box holds the level open while the crates fall
+    for (int storedKnife : {weapon::kKnifeShort, 0}) {
+        SCOPED_TRACE(storedKnife);
+        GameApp::s_WeaponUse[0] = storedKnife;
+        Start(plan, 300.f, 300.f);
+        m_game->m_fHeroY = kFloor + 0.7f;
+        m_game->BossBoxStart(500.f, kFloor);
+        Step(400);  // sixteen crates, one every ten frames, have fallen and landed
+        ASSERT_EQ(m_game->m_iBoxObjects, 16);
+        ASSERT_TRUE(m_game->m_vecBoxDown.empty());
+        // The crates land at random: take one with room on its left for the hero.
+        MapObject* objects = m_game->GetFront()->GetMapObjects();
+        const MapObject* found = nullptr;
+        for (int i = 0; i < 16 && !found; ++i)
+            if (objects[i].x >= 100.f) found = &objects[i];
+        ASSERT_NE(found, nullptr);
+        const MapObject& crate = *found;
+        ASSERT_TRUE(crate.bAlive);
+        ASSERT_FLOAT_EQ(crate.y, kFloor);
+        PutHero(crate.x - 40.f, 0.f);
+        KnifeInHand();
+        Fight(120);  // a crate in the way may take the first swing
+        EXPECT_TRUE(crate.bSpent);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // the bones it turns and the sprite frames it puts on them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,69 @@ TEST_F(ArmaturesTest, BossProgramsAndTheGalleryFindTheirAnimations) {
     registerLaunch();
     registerLevel();
     for (const Boss& boss : bosses) expectIndices(create(boss.armature), boss.indices);
+}
+
+// Each bone's pose and display at a few moments of an animation, as a player would see them.
+struct PoseSample {
+    eng::BonePose pose;
+    int display;
+};
+
+int DisplayAt(const eng::AnimationData& animation, int bone, float time) {
+    const auto& frames = animation.keyFrames[size_t(bone)];
+    for (int k = animation.keyFrameAt(bone, time); k >= 0; --k)
+        if (frames[size_t(k)].display != eng::KeyFrame::kKeepDisplay)
+            return frames[size_t(k)].display;
+    return eng::KeyFrame::kKeepDisplay;
+}
+
+std::vector<PoseSample> Samples(const eng::ArmatureData& data, const eng::AnimationData& a) {
+    constexpr int kMoments = 8;
+    std::vector<PoseSample> samples;
+    for (int m = 0; m <= kMoments; ++m) {
+        float time = float(a.duration) * float(m) / float(kMoments);
+        for (size_t bone = 0; bone < data.bones.size(); ++bone) {
+            int b = int(bone);
+            bool keyed = bone < a.keyFrames.size() && !a.keyFrames[bone].empty();
+            samples.push_back(keyed ? PoseSample{a.poseAt(b, time), DisplayAt(a, b, time)}
+                                    : PoseSample{eng::BonePose(), eng::KeyFrame::kKeepDisplay});
+        }
+    }
+    return samples;
+}
+
+// Apart by more than a pixel, a degree or a hundredth of scale somewhere, or another picture.
+bool LookAlike(const std::vector<PoseSample>& a, const std::vector<PoseSample>& b) {
+    for (size_t i = 0; i < a.size(); ++i) {
+        const eng::BonePose &p = a[i].pose, &q = b[i].pose;
+        if (a[i].display != b[i].display || std::fabs(p.position.x - q.position.x) > 1.f ||
+            std::fabs(p.position.y - q.position.y) > 1.f ||
+            std::fabs(p.rotation - q.rotation) > 1.f || std::fabs(p.scaleX - q.scaleX) > 0.01f ||
+            std::fabs(p.scaleY - q.scaleY) > 0.01f || std::fabs(p.opacity - q.opacity) > 2.f)
+            return false;
+    }
+    return true;
+}
+
+TEST_F(ArmaturesTest, NoTwoAnimationsOfABossLookAlike) {
+    registerLaunch();
+    registerLevel();
+    for (const char* name :
+         {"jsboss1dz", "jsboss2_shenti", "jsboss2_du", "jsboss2_zhu", "jsboss2_hou", "jsboss3",
+          "jsboss4", "jsboss5", "jsboss5_feiji", "jsboss6"}) {
+        SCOPED_TRACE(name);
+        auto data = eng::ArmatureDataManager::instance().getArmatureData(name);
+        ASSERT_NE(data, nullptr);
+        std::vector<std::vector<PoseSample>> looks;
+        for (const eng::AnimationData& a : data->animations) looks.push_back(Samples(*data, a));
+        ASSERT_GE(looks.size(), 2u);
+        EXPECT_TRUE(LookAlike(looks[0], Samples(*data, data->animations[0])));  // the yardstick
+        for (size_t i = 0; i < looks.size(); ++i)
+            for (size_t j = i + 1; j < looks.size(); ++j)
+                EXPECT_FALSE(LookAlike(looks[i], looks[j]))
+                    << data->animations[i].name << " (" << i << ") and " << data->animations[j].name
+                    << " (" << j << ")";
+    }
 }
 
 TEST_F(ArmaturesTest, EscortAndMapFiguresHaveTheirAnimations) {

@@ -6,8 +6,8 @@
 // the middle, and a few words about the hero below it; its name stands beside the portrait.
 //
 // "Default Timeline" brings the cards up from below the screen and calls "start" at rest;
-// "Default Timeline1/2/3" grow the chosen card (hero 0, 1, 2) while the others fade, and end with
-// "over", "over1", "over2".
+// "Default Timeline1/2/3" bring the chosen card (hero 0, 1, 2) forward to the middle, growing,
+// while the others fade, and end with "over", "over1", "over2".
 #include <iterator>
 #include <string>
 #include <vector>
@@ -35,7 +35,9 @@ constexpr float kRiseStagger = 0.1f;  // between one card's start and the next
 constexpr float kChosenTime = 1.f;
 constexpr float kGrowTime = 0.4f;
 constexpr float kFadeTime = 0.5f;
-constexpr float kChosenScale = 1.12f;
+constexpr float kChosenScale = 1.1f;
+// The chosen card comes forward to the middle of the screen.
+constexpr Vec2 kChosenCentre{400, 240};
 
 constexpr int kSideCardW = 199, kSideCardH = 359;
 constexpr int kMidCardW = 333, kMidCardH = 360;
@@ -163,10 +165,10 @@ struct Part {
     float scale;
 };
 
-// The part's keys for the chosen card: it grows about the card's centre, the offset of its
-// position from that centre growing with it.
+// The part's keys for the chosen card: the card's centre moves to the middle and the card grows
+// about it, the part's offset from that centre growing with it.
 void grow(const Part& part, const std::string& timeline, Vec2 centre) {
-    const Vec2 grown = centre + (part.at - centre) * kChosenScale;
+    const Vec2 grown = kChosenCentre + (part.at - centre) * kChosenScale;
     part.node->scaleKey(timeline, 0, part.scale)
         .scaleKey(timeline, kGrowTime, part.scale * kChosenScale);
     if (grown != part.at) easeMove(*part.node, timeline, part.at, grown, 0, kGrowTime);

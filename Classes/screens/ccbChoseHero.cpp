@@ -66,7 +66,7 @@ const HeroSlot kHeroes[] = {
 };
 static_assert(std::size(kHeroes) == kHeroTypes, "one slot per hero");
 
-// Name animations: six frames of "prefix1.png" ... "prefix6.png", the last one at rest.
+// Name animations: six numbered frames after the prefix, the sixth one at rest.
 constexpr int kNameFrames = 6;
 constexpr float kNameHeight = 201.f;
 constexpr float kNameAWidth = 59.f;

@@ -74,9 +74,9 @@ struct Portrait {
     std::vector<std::string> sheets;
     bool mirrored;
 };
-const Portrait kFirstHero{
+const Portrait kFirstHeroPortrait{
     "zhujiao.json", "dongzuo1", {"zhujiao", "zhujiao_1", "qiangqiang", "tulongdao"}, false};
-const Portrait kSecondHero{
+const Portrait kSecondHeroPortrait{
     "zhujiao2.json", "dongzuo", {"zhujiao2", "qiangqiang2", "tulongdao2"}, true};
 constexpr int kStandingWithGun = 0;
 
@@ -191,9 +191,9 @@ void writeHeroChoiceLayout(ContentWriter& writer) {
     fade(title, kRise, 0, 255, 0, kRiseEach);
 
     const std::string cardFiles[] = {
-        pictures.add("card_a", sideCard(writer, 0, kFirstHero, true)),
+        pictures.add("card_a", sideCard(writer, 0, kFirstHeroPortrait, true)),
         pictures.add("card_machine", machineCard()),
-        pictures.add("card_b", sideCard(writer, 1, kSecondHero, false)),
+        pictures.add("card_b", sideCard(writer, 1, kSecondHeroPortrait, false)),
     };
     // Cards first, then the holders above them, in the order of the row.
     std::vector<std::vector<Part>> groups(std::size(kCards));

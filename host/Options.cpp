@@ -63,6 +63,7 @@ const std::map<std::string, FlagSetter>& flags() {
         {"--strict-assets", [](Options& o) { o.strictAssets = true; }},
         {"--demo", [](Options& o) { o.demo = true; }},
         {"--shop", [](Options& o) { o.shop = true; }},
+        {"--heroes", [](Options& o) { o.heroes = true; }},
     };
     return table;
 }
@@ -116,6 +117,8 @@ void checkCombinations(const Options& o) {
     if (o.hero && !o.level) throw OptionError{"--hero needs --level"};
     if (o.menu && o.level) throw OptionError{"--menu and --level cannot be used together"};
     if (o.shop && !o.menu) throw OptionError{"--shop needs --menu"};
+    if (o.heroes && (o.menu || o.level))
+        throw OptionError{"--heroes cannot be used with --menu or --level"};
     if (o.out.empty()) throw OptionError{"--out needs a folder"};
 }
 
@@ -191,6 +194,9 @@ Options:
   --difficulty D     The difficulty for --menu and --level: 0 (default) or 1; -1 for --menu
                      --shop is the shop visit from the title screen.
   --shop             With --menu: the menus open on the shop.
+  --heroes           Open hero selection on the saved record (a fresh save folder gets the
+                     first-run one) as the game's own ways into it do: its cards rise over
+                     0.8 s, then the focus row (first, third, second hero) takes keys.
 
 Script (--script): one line per event, '#' starts a comment, blank lines are ignored.
   at FRAME press KEY     a remote key goes down
@@ -213,7 +219,9 @@ State files are JSON with sorted keys: "frame", "scene" (the class of the runnin
 layer), "controller" (the level's figures, only inside a level), "record" (the player's
 progress), "keys" (the key stack's layers, bottom to top: class, flags, row lengths, focus
 [row, column], the focused point and the highlight), "menu" (the menu scene's m_iStatus,
-m_iDifficult, m_bShop and m_bIsShop) and whatever else the game reports.
+m_iDifficult, m_bShop and m_bIsShop), "heroes" (hero selection's m_bChosen, m_bGuide,
+m_bBodyShown, "buttons": "select" or "unlock" for hero types 0-2, and the "timeline" running)
+and whatever else the game reports.
 
 Exit status: 0 when the run went through; 1 when it failed (a missing or damaged file with
 --strict-assets, a shot or state that could not be written, no display for the window, a

@@ -23,6 +23,7 @@
 #include "engine/scene/View.h"
 #include "host/EngineDemo.h"
 #include "host/HeadlessRunner.h"
+#include "host/HeroesStart.h"
 #include "host/KeyState.h"
 #include "host/LevelStart.h"
 #include "host/MenuStart.h"
@@ -65,6 +66,7 @@ void registerGameSceneNames() {
     names.addClass<WhiteScreen>("WhiteScreen");
     names.addClass<CGameControler>("CGameControler");
     registerMenuSceneNames();
+    registerHeroesSceneNames();
 }
 
 bool isFolder(const std::string& path) {
@@ -110,6 +112,7 @@ void startGame(const Options& options) {
     registerKeyState();
     registerLevelState();
     registerMenuState();
+    registerHeroesState();
     registerGameSceneNames();
     if (options.demo) {
         startDemo();
@@ -120,6 +123,7 @@ void startGame(const Options& options) {
                                                         int(view.height));
     if (options.level) startLevel(*options.level, options.hero.value_or(-1), options.difficulty);
     if (options.menu) startMenu(*options.menu, options.difficulty, options.shop);
+    if (options.heroes) startHeroes();
 }
 
 void stopGame() {

@@ -59,6 +59,8 @@ public:
     static constexpr int kLevelCompleted = 2;
     // s_FirstLogin once the tutorial and its steps are over.
     static constexpr int kTutorialOverStage = 5;
+    // s_FirstLogin once the tutorial is won: hero selection shows its guide, and choosing waits.
+    static constexpr int kTutorialWonStage = 2;
 
     // ---- Progress record ----
     static int s_Money;                      // coins

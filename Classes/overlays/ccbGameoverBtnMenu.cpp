@@ -8,6 +8,7 @@
 #include "play/CGameControler.h"
 #include "screens/MainMenu.h"
 #include "screens/MenuPages.h"
+#include "screens/ccbChoseHero.h"
 
 namespace {
 
@@ -116,9 +117,8 @@ void ccbGameoverBtnMenu::OnReturn(eng::Ref* sender) {
 
 void ccbGameoverBtnMenu::OnRechoseHero(eng::Ref* sender) {
     if (!MayAct(sender)) return;
-    // The hero selection scene is not built yet: the chapter view stands in for it.
-    Leave(MainMenu::StartMenu(kMenuChapterView, kNoDifficulty, false),
-          "the hero selection is not built; the chapter view instead");
+    // Without its layout hero selection is absent, and the row stays for another choice.
+    if (eng::Scene* scene = ccbChoseHero::CreateScene()) Leave(scene, "hero selection");
 }
 
 void ccbGameoverBtnMenu::OnGetAchieve(eng::Ref* sender) {

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <json/reader.h>
 #include <json/value.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "content/Canvas.h"
@@ -23,6 +25,7 @@
 #include "engine/formats/PlistReader.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 
 namespace content {
@@ -228,12 +231,12 @@ Framing frame(const Row& row) {
 // Pixel rectangles (origin top left) turned into the renderer's design quads.
 class PageTarget {
 public:
-    PageTarget(int width, int height)
+    PageTarget(int width, int height, Color4B background = kPageColour)
         : m_width(width),
           m_height(height),
           m_renderer(eng::Renderer::createOffscreen(width, height)) {
         if (!m_renderer) throw std::runtime_error("cannot create the offscreen renderer");
-        m_renderer->beginFrame(kPageColour);
+        m_renderer->beginFrame(background);
     }
     eng::Renderer& renderer() { return *m_renderer; }
     // Design coordinates of a pixel (top-left origin).
@@ -249,11 +252,12 @@ public:
         eng::Quad q{design(x, y + h), design(x + w, y + h), design(x, y), design(x + w, y)};
         m_renderer->drawSolid(q, colour);
     }
-    // Draws the armature with its origin at pixel (x, y), `scale` design pixels per pixel.
-    void draw(eng::Armature& armature, float x, float y, float scale) {
+    // Draws the armature with its origin at pixel (x, y), `scale` design pixels per pixel,
+    // facing the other way when mirrored.
+    void draw(eng::Armature& armature, float x, float y, float scale, bool mirrored = false) {
         eng::DrawState state;
         Vec2 origin = design(x, y);
-        state.transform.a = scale * eng::kDesignWidth / float(m_width);
+        state.transform.a = (mirrored ? -scale : scale) * eng::kDesignWidth / float(m_width);
         state.transform.d = scale * eng::kDesignHeight / float(m_height);
         state.transform.tx = origin.x;
         state.transform.ty = origin.y;
@@ -366,6 +370,50 @@ std::vector<std::string> writeArmatureSheets(const std::string& assets,
     }
     flush();
     return written;
+}
+
+Canvas renderPose(const PoseRequest& request) {
+    eng::FileUtils& files = eng::FileUtils::instance();
+    const std::string previousRoot = files.assetRoot();
+    files.setAssetRoot(request.assets);
+    // The caches hold nothing of another pack before, nor of this one after.
+    eng::SpriteFrameCache::instance().removeSpriteFrames();
+    eng::TextureCache::instance().removeAllTextures();
+    for (const std::string& sheet : request.sheets)
+        eng::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet + ".plist", sheet + ".png");
+    std::shared_ptr<const eng::ArmatureData> data;
+    std::optional<std::string> text = files.readText(request.file);
+    std::optional<std::vector<eng::ArmatureData>> armatures =
+        text ? eng::parseArmatureFile(*text, request.file) : std::nullopt;
+    for (eng::ArmatureData& armature : armatures.value_or(std::vector<eng::ArmatureData>())) {
+        if (armature.name == request.armature)
+            data = std::make_shared<const eng::ArmatureData>(std::move(armature));
+    }
+    if (!data) {
+        files.setAssetRoot(previousRoot);
+        throw std::runtime_error("no armature " + request.armature + " in " + request.file);
+    }
+    const Row row{request.file, data};
+    Bounds bounds;
+    addDisplays(*posed(row, request.animation), bounds);
+    const float w = float(request.width), h = float(request.height), m = float(request.margin);
+    const float scale = bounds.empty()
+                            ? 1.f
+                            : std::min((w - 2 * m) / std::max(1.f, bounds.x1 - bounds.x0),
+                                       (h - 2 * m) / std::max(1.f, bounds.y1 - bounds.y0));
+    const float centreX = (bounds.x0 + bounds.x1) / 2;
+    const float x = request.mirrored ? w / 2 + centreX * scale : w / 2 - centreX * scale;
+    const float y = h - m + bounds.y0 * scale;  // the feet on the bottom margin
+    PageTarget target(request.width, request.height, request.background);
+    target.draw(*posed(row, request.animation), x, y, scale, request.mirrored);
+    const fs::path scratch =
+        fs::temp_directory_path() / ("qbpose-" + std::to_string(getpid()) + ".png");
+    Canvas picture = target.toCanvas(scratch.string());
+    eng::SpriteFrameCache::instance().removeSpriteFrames();
+    eng::TextureCache::instance().removeAllTextures();
+    eng::AutoreleasePool::instance().drain();
+    files.setAssetRoot(previousRoot);
+    return picture;
 }
 
 namespace {

@@ -22,6 +22,7 @@ ContentPack standardPack() {
     pack.add("overlay layouts", writeOverlayLayouts);
     pack.add("maps", writeLevelMaps);
     pack.add("hero armatures", writeHeroArmatures);
+    pack.add("hero choice layout", writeHeroChoiceLayout);
     pack.add("muzzle flash", writeMuzzleFlash);
     pack.add("monster armatures", writeMonsterArmatures);
     pack.add("boss armatures", writeBossArmatures);

@@ -17,6 +17,8 @@ void writeOverlayLayouts(ContentWriter& writer);
 
 // The heroes' armatures and sheets, and the gun and blade sheets their hands show.
 void writeHeroArmatures(ContentWriter& writer);
+// "20.ccbi", hero selection, with portraits drawn from the heroes' armatures written before.
+void writeHeroChoiceLayout(ContentWriter& writer);
 
 // The muzzle-flash armature with one flash per gun kind.
 void writeMuzzleFlash(ContentWriter& writer);

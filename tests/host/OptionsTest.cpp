@@ -72,6 +72,8 @@ TEST(Options, BadCommandLinesSayWhy) {
         {{"--level", "-1"}, "--level takes"},
         {{"--level", "61"}, "--level needs a whole number"},
         {{"--out", ""}, "--out needs a folder"},
+        {{"--heroes", "--menu", "-1"}, "--heroes cannot be used with --menu or --level"},
+        {{"--level", "3", "--heroes"}, "--heroes cannot be used with --menu or --level"},
     };
     for (const Case& c : cases) {
         host::ParsedOptions p = parseOptions(c.args);
@@ -137,6 +139,14 @@ TEST(Options, LevelsOfEveryKindAreAccepted) {
     for (const char* level : {"-2", "0", "35", "49", "60"}) {
         EXPECT_TRUE(parseOptions({"--level", level}).error.empty()) << level;
     }
+}
+
+TEST(Options, HeroSelectionOpensOnItsOwn) {
+    host::ParsedOptions p = parseOptions({"--heroes"});
+    ASSERT_TRUE(p.error.empty()) << p.error;
+    EXPECT_TRUE(p.options.heroes);
+    EXPECT_FALSE(parseOptions({}).options.heroes);
+    EXPECT_NE(host::helpText().find("--heroes"), std::string::npos);
 }
 
 TEST(Options, HelpWinsOverOtherMistakes) {

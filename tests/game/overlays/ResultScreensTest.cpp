@@ -27,6 +27,7 @@
 #include "overlays/ccbGameoverMenu.h"
 #include "play/CGameControler.h"
 #include "screens/MenuLoading.h"
+#include "screens/ccbChoseHero.h"
 #include "support/SettingsFolder.h"
 
 namespace {
@@ -454,8 +455,7 @@ TEST_F(ResultScreensTest, EachButtonChangesToItsScene) {
         {"return", 14, &B::OnReturn, -1, 2, 1, false},
         {"return from 31", 31, &B::OnReturn, -1, -1, -1, false},
         {"shop from 50", 50, &B::OnShop, -1, 8, 1, true},
-        // Hero selection and the achievements list are not built: the chapter view stands in.
-        {"heroes", 14, &B::OnRechoseHero, -1, -1, -1, false},
+        // The achievements list is not built: the chapter view stands in.
         {"achievements", 14, &B::OnGetAchieve, -1, -1, -1, false},
     };
     for (const Case& c : cases) {
@@ -480,6 +480,27 @@ TEST_F(ResultScreensTest, EachButtonChangesToItsScene) {
         EXPECT_EQ(loading->IsShop(), c.shop);
         EXPECT_EQ(MenuLoading::m_bIsShop, c.shop);
     }
+}
+
+// The hero button opens hero selection; without its layout the row stays for another choice.
+TEST_F(ResultScreensTest, TheHeroButtonOpensHeroSelection) {
+    Start(14);
+    Row().Win();
+    ::testing::internal::CaptureStderr();
+    Row().OnRechoseHero(nullptr);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("no hero selection"), std::string::npos) << log;
+    EXPECT_FALSE(Row().IsChosen());
+    EXPECT_EQ(NextScene(), nullptr);
+
+    for (const char* item : {"20.ccbi", "layout/20", "tu14", "Animation/HeroName", "KeyPrompt"})
+        CopyFromPack(item);
+    Row().OnRechoseHero(nullptr);
+    EXPECT_TRUE(Row().IsChosen());
+    eng::Scene* next = NextScene();
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(ccbChoseHero::s_pccbChoseHero, nullptr);
+    EXPECT_EQ(ccbChoseHero::s_pccbChoseHero->getParent()->getParent(), next);
 }
 
 TEST_F(ResultScreensTest, AChoiceBlocksEveryLaterPress) {

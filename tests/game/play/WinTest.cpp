@@ -13,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "engine/storage/Settings.h"
 #include "overlays/ccbGameoverMenu.h"
+#include "screens/ccbChoseHero.h"
 #include "support/SettingsFolder.h"
 
 namespace {
@@ -244,7 +245,19 @@ TEST_F(WinTest, TheSwitchTakesTheBloodAndHealPicturesWithTheOldMap) {
     EXPECT_EQ(game->BloodCount(), 1);
 }
 
-TEST_F(WinTest, TheTutorialsWinStoresTheStageAndLeadsToTheMenus) {
+// Hero selection follows the tutorial, showing its guide.
+TEST_F(WinTest, TheTutorialsWinLeadsToHeroSelectionsGuide) {
+    CGameControler* game = Play(kTutorialLevel);
+    GameApp::s_FirstLogin = 0;
+    game->Win(0.f);
+    eng::Scene* next = eng::Director::instance().getNextScene();
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(ccbChoseHero::s_pccbChoseHero, nullptr);
+    EXPECT_EQ(ccbChoseHero::s_pccbChoseHero->getParent()->getParent(), next);
+    EXPECT_TRUE(ccbChoseHero::s_pccbChoseHero->m_bGuide);
+}
+
+TEST_F(WinTest, TheTutorialsWinStoresTheStageAfterTheRewards) {
     CGameControler* game = Play(kTutorialLevel);
     GameApp::s_FirstLogin = 0;
     // The stage is stored after the rewards it guards.

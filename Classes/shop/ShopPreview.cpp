@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "play/CHero.h"
 #include "play/WeaponFigures.h"
+#include "shop/ShopCatalogue.h"
 
 namespace {
 
@@ -111,17 +112,11 @@ constexpr Fragment kFragments[] = {
     {180.f, -50.f, 0.f, 0.6f}, {240.f, -30.f, 40.f, 0.5f}, {120.f, -30.f, -40.f, 0.5f}};
 
 bool IsGun(int entry) {
-    int display = GameApp::WeaponIndex(entry);
-    return display >= 0 && display < CHero::kFirstBladeDisplay;
+    return ShopCatalogue::IsCatalogueEntry(entry) && ShopCatalogue::WeaponType(entry) == kKindGun;
 }
 
 bool IsBlade(int entry) {
-    return GameApp::WeaponIndex(entry) >= CHero::kFirstBladeDisplay;
-}
-
-int PreviewLevel(int entry) {
-    int level = GameApp::s_WeaponLevel[entry];
-    return level < 0 || level > GameApp::kMaxWeaponLevel ? GameApp::kMaxWeaponLevel : level;
+    return ShopCatalogue::IsCatalogueEntry(entry) && ShopCatalogue::WeaponType(entry) == kKindMelee;
 }
 
 }  // namespace
@@ -244,7 +239,7 @@ int ShopPreview::AttackMove() const {
     const BladeMoves* moves = FindBladeMoves(m_iEntry);
     if (!moves) return 0;
     if (m_iEntry != weapon::kKnifeLight) return moves->attack;
-    int level = PreviewLevel(weapon::kKnifeBot);
+    int level = ShopCatalogue::ShownLevel(weapon::kKnifeBot);
     return level == 0 ? moves->attack : kLightAttackBase + level;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PreviewFixture.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/armature/Bone.h"
 
 namespace previewtest {
@@ -184,6 +185,7 @@ TEST_F(PreviewTest, LeavingDuringTheFlameAndOpeningItAgainStartsANewFlame) {
     ASSERT_TRUE(m_preview->HasFlame());
     m_preview->removeFromParent(true);
     m_preview = eng::RefPtr<ShopPreview>();
+    eng::Director::instance().mainLoop(eng::kFrameInterval);
 }
 
 TEST_F(PreviewTest, BotNeverChangesADisplay) {
@@ -222,6 +224,23 @@ TEST_F(PreviewTest, GunInTheBladeSlotOfABadRecordIsNotShownAsABlade) {
     Build(0, 3, 4);
     Open(7);
     EXPECT_EQ(m_preview->GetHero()->getBone("shou1")->getDisplayIndex(), 3);
+}
+
+TEST_F(PreviewTest, ReleasesTheArmatureFilesItRegisteredAndKeepsOthers) {
+    auto& manager = eng::ArmatureDataManager::instance();
+    manager.removeArmatureFileInfo("chuanqi1");
+    // The level registers the flash before the shop does.
+    ASSERT_TRUE(manager.addArmatureFileInfo("qianghuohua1", "", "qianghuo.png", "qianghuo.plist",
+                                            "qianghuo.json"));
+    Build(1, 14, 16);
+    EXPECT_TRUE(manager.isRegistered("chuanqi1"));
+    EXPECT_NE(manager.getArmatureData("dongzuo"), nullptr);
+    m_preview->removeFromParent(true);
+    m_preview = eng::RefPtr<ShopPreview>();
+    eng::Director::instance().mainLoop(eng::kFrameInterval);  // the frame's pool lets it go
+    EXPECT_FALSE(manager.isRegistered("chuanqi1"));
+    EXPECT_TRUE(manager.isRegistered("qianghuohua1"));
+    EXPECT_NE(manager.getArmatureData("qianghuohua"), nullptr);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "host/RecordState.h"
 #include "host/SceneNames.h"
 #include "host/Script.h"
+#include "host/ShopState.h"
 #include "host/WindowHost.h"
 #include "jni/NativeEntry.h"
 #include "keynav/GameManager.h"
@@ -110,6 +111,7 @@ void startGame(const Options& options) {
     registerKeyState();
     registerLevelState();
     registerMenuState();
+    registerShopState();
     registerGameSceneNames();
     if (options.demo) {
         startDemo();

@@ -131,7 +131,8 @@ void writeCommon(ContentWriter& out) {
 void writeSaleBoard(ContentWriter& out) {
     Canvas board(kBoardW, kBoardH);
     art::plate(board, 0, 0, kBoardW, kBoardH, pal::shade(pal::kEnemyRed, -0.35f), 24, 3);
-    art::rimText(board, "WEEKLY SALE", 0, 6, kBoardW, 40, art::textStyle(28, pal::kGold), 2);
+    // The title keeps to the right: the shop draws the weapon's name in the top left corner.
+    art::rimText(board, "WEEKLY SALE", 236, 8, 212, 34, art::textStyle(24, pal::kGold), 2);
     out.writePng("tu3/onsale/di.png", board);
     out.writePng("tu3/onsale/anniu1.png",
                  art::buttonPicture(134, 40, "BUY NOW", pal::kLeaf, false));

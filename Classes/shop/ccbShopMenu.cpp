@@ -40,7 +40,8 @@ eng::Sprite* AddSprite(eng::Node* parent, const std::string& file, eng::Vec2 at,
     return sprite;
 }
 
-// A looping frame animation "prefix1.png" … at `at`, anchored at its corner.
+// A looping frame animation of the numbered pictures after `prefix`, at `at`, anchored at its
+// corner.
 eng::Sprite* AddLoop(eng::Node* parent, const char* prefix, int frames, eng::Size size,
                      eng::Vec2 at, int z, int tag) {
     const std::string first = std::string(prefix) + "1.png";

@@ -220,8 +220,10 @@ layer), "controller" (the level's figures, only inside a level), "record" (the p
 progress), "keys" (the key stack's layers, bottom to top: class, flags, row lengths, focus
 [row, column], the focused point and the highlight), "menu" (the menu scene's m_iStatus,
 m_iDifficult, m_bShop and m_bIsShop), "heroes" (hero selection's m_bChosen, m_bGuide,
-m_bBodyShown, "buttons": "select" or "unlock" for hero types 0-2, and the "timeline" running)
-and whatever else the game reports.
+m_bBodyShown, "buttons": "select" or "unlock" for hero types 0-2, and the "timeline" running),
+"shop" (while the menu scene holds the shop: page, view, selected, ticks, tutorialDone,
+guideStep, equipRunning, keyState, saleEntry, what the detail view shows, and the preview's
+shots and animation) and whatever else the game reports.
 
 Exit status: 0 when the run went through; 1 when it failed (a missing or damaged file with
 --strict-assets, a shot or state that could not be written, no display for the window, a

@@ -47,7 +47,8 @@ bool ShopCatalogue::WeaponCanUse(int entry) {
 }
 
 bool ShopCatalogue::WeaponOnSell(int entry) {
-    return entry == GameApp::s_ShopOnSell[0];
+    // 0 there means no sale chosen yet, not a sale of the heal pack.
+    return entry != kNoSaleEntry && entry == GameApp::s_ShopOnSell[0];
 }
 
 bool ShopCatalogue::PaidInMedals(int entry) {

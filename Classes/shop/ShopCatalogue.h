@@ -22,6 +22,8 @@ constexpr int kHealPackEntry = 0;
 constexpr int kGrenadeEntry = 1;
 // The most grenades the shop sells up to (the heal packs stop at GameApp::kMaxHealBoxes).
 constexpr int kMaxShopGrenades = 99;
+// s_ShopOnSell[0] before the first sale is drawn.
+constexpr int kNoSaleEntry = 0;
 // Exclusive's answer for the consumables and for numbers outside the catalogue.
 constexpr int kAnyHero = -1;
 
@@ -79,7 +81,7 @@ public:
     static int Exclusive(int entry);
     // True for the consumables and for the current hero's own weapons.
     static bool WeaponCanUse(int entry);
-    // True for the entry of the weekly sale.
+    // True for the entry of the weekly sale (never while none is drawn).
     static bool WeaponOnSell(int entry);
     static bool PaidInMedals(int entry);
     // The entry at a display position (0-17), and back.

@@ -19,7 +19,6 @@ using G = GameApp;
 constexpr int kDrawCount = 8;
 constexpr int kFirstCandidate = 5;
 constexpr int kSkippedEntry = 7;
-constexpr int kNoSaleYet = 0;
 constexpr int kHoursPerDay = 24;
 constexpr int kLastDay = 31;
 constexpr int kLastHour = 23;
@@ -83,7 +82,7 @@ bool ShopSale::IsSaleCandidate(int entry) {
 void ShopSale::Load() {
     G::LoadOnSale();
     // A record without a sale yet starts its first one; it is no damage worth a log line.
-    if (G::s_ShopOnSell[0] == kNoSaleYet || !storedSaleUsable())
+    if (G::s_ShopOnSell[0] == kNoSaleEntry || !storedSaleUsable())
         StartNewSale(eng::Clock::instance().localTime().tm_mday);
 }
 

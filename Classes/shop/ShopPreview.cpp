@@ -10,7 +10,6 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/armature/ArmatureDataManager.h"
-#include "engine/base/Log.h"
 #include "play/CHero.h"
 #include "play/WeaponFigures.h"
 #include "shop/ShopCatalogue.h"
@@ -43,6 +42,7 @@ constexpr int kFirePoseDuration = 11;
 constexpr int kFlashDuration = 10;
 constexpr int kHeroFacing = -1;  // the hero faces left, so do its shots
 constexpr int kMoods = 3;
+constexpr int kAttackMood = 2;  // blades attack on the beat, the others stand
 constexpr int kMoodRedrawTick = 130;
 constexpr int kStandPose = 1;
 constexpr int kIdlePose = 2;
@@ -71,13 +71,13 @@ const BladeMoves* FindBladeMoves(int entry) {
     return nullptr;
 }
 
-// The bot's gun rests lower and nearer than the other heroes' on the stage.
+// The bot fires every gun from one muzzle on the stage, its flame from lower down.
 constexpr float kBotMuzzleX = 38.f;
 constexpr float kBotMuzzleY = 60.f;
 constexpr float kBotFlameY = 32.f;
 
-constexpr int kFlashlessFlame = 8;  // the flamethrower's entry in the flash table; never played
-constexpr int kBotFirePose = 6;
+// The flamethrower's flash number; its standing flame shows instead of a flash.
+constexpr int kFlashlessFlame = 8;
 
 // Shots.
 constexpr int kBulletKind = 1;
@@ -142,8 +142,8 @@ ShopPreview::~ShopPreview() {
 // ---- Tables ----
 
 int ShopPreview::ActionIndex(int entry, int heroType) {
-    if (heroType == kBotHero) return kBotFirePose;
-    if (!IsGun(entry)) return 0;
+    // The second gun pose of play is the firing one; the bot has one for every entry.
+    if (heroType != kBotHero && !IsGun(entry)) return 0;
     return weapon::GunPoses(heroType, entry)[1];
 }
 
@@ -246,7 +246,7 @@ int ShopPreview::AttackMove() const {
 void ShopPreview::ShowEntry(int entry) {
     m_iEntry = entry;
     m_iBeat = kBeatLast;
-    m_iMood = 2;
+    m_iMood = kAttackMood;
     // The weapon looked at is the one in hand, the blades included.
     SpriteWeaponChange(entry);
     if (int attack = AttackMove()) RunAction(attack, 0, 0);
@@ -280,7 +280,7 @@ void ShopPreview::ApplyPose() {
         if (IsGun(m_iEntry) || IsBlade(m_iEntry)) SpriteWeaponChange(m_iEntry);
         return;
     }
-    if (m_iMood == 2) {
+    if (m_iMood == kAttackMood) {
         RunAction(AttackMove(), 0, 0);
         return;
     }
@@ -354,7 +354,7 @@ void ShopPreview::FireBullet(float angle) {
     }
 }
 
-AttackingObject* ShopPreview::AddBullet(float x, float y, float vx, float vy, float angle) {
+void ShopPreview::AddBullet(float x, float y, float vx, float vy, float angle) {
     auto shot = std::make_unique<AttackingObject>();
     shot->kind = kBulletKind;
     shot->weapon = m_iEntry;
@@ -379,7 +379,6 @@ AttackingObject* ShopPreview::AddBullet(float x, float y, float vx, float vy, fl
         shot->node = sprite;
     }
     m_vecShots.push_back(std::move(shot));
-    return m_vecShots.back().get();
 }
 
 // ---- Shot update and check ----

@@ -17,10 +17,6 @@
 #include "engine/scene/Node.h"
 #include "play/AttackingObject.h"
 
-namespace eng {
-class Sprite;
-}
-
 class ShopPreview : public eng::Node {
 public:
     // Where the hero stands on the stage, facing left.
@@ -99,7 +95,7 @@ private:
     void Fire();
     void FireFlame();
     void FireBullet(float angle);
-    AttackingObject* AddBullet(float x, float y, float vx, float vy, float angle);
+    void AddBullet(float x, float y, float vx, float vy, float angle);
     void RocketBurst(const AttackingObject& rocket);
     void FragmentLands(eng::Node* fragment);
     // True when the bullet has left the stage on either side.

@@ -1,5 +1,6 @@
 #include "shop/ShopPurchase.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/GameApp.h"
@@ -31,6 +32,11 @@ bool belowLimit(int entry) {
     if (entry == kHealPackEntry) return G::s_Healbox < G::kMaxHealBoxes;
     if (entry == kGrenadeEntry) return G::s_GrenadeNum < kMaxShopGrenades;
     return !owned(entry);
+}
+
+// A damaged negative count shows as 0, so the one bought is counted from there.
+void addOne(int& count) {
+    count = std::max(count, 0) + 1;
 }
 
 // The weapon saves write the coins along; medals need their own save.
@@ -97,9 +103,9 @@ bool ShopPurchase::Buy(int entry) {
     balanceOf(entry) -= ShopCatalogue::PurchasePrice(entry);
     common::SaveGroup group;
     if (entry == kHealPackEntry) {
-        ++G::s_Healbox;
+        addOne(G::s_Healbox);
     } else if (entry == kGrenadeEntry) {
-        ++G::s_GrenadeNum;
+        addOne(G::s_GrenadeNum);
     } else {
         // The rounds are set first, so the weapon is never stored without them.
         G::s_WeaponOwn[entry] = 1;

@@ -152,6 +152,18 @@ TEST_F(Purchase, HealPacksStopAtThreeAndGrenadesAt99) {
     EXPECT_EQ(G::s_Money, 10000 - 300 - 260);
 }
 
+TEST_F(Purchase, AConsumableBoughtOnANegativeCountShowsOne) {
+    G::s_Money = 10000;
+    G::s_Healbox = -4;
+    G::s_GrenadeNum = -7;
+    ASSERT_TRUE(P::Buy(kHealPackEntry));
+    ASSERT_TRUE(P::Buy(kGrenadeEntry));
+    EXPECT_EQ(ShopCatalogue::ShownHealBoxes(), 1);
+    EXPECT_EQ(ShopCatalogue::ShownGrenades(), 1);
+    EXPECT_EQ(Stored()["e"], "1");
+    EXPECT_EQ(Stored()["c"], "1");
+}
+
 TEST_F(Purchase, AnotherHerosWeaponCannotBeBoughtUpgradedOrEquipped) {
     G::s_Money = 100000;
     G::s_Medal = 100000;

@@ -27,6 +27,7 @@
 #include "host/LevelStart.h"
 #include "host/MenuStart.h"
 #include "host/Options.h"
+#include "host/OverlayState.h"
 #include "host/RecordState.h"
 #include "host/SceneNames.h"
 #include "host/Script.h"
@@ -110,6 +111,7 @@ void startGame(const Options& options) {
     registerKeyState();
     registerLevelState();
     registerMenuState();
+    registerOverlayState();
     registerGameSceneNames();
     if (options.demo) {
         startDemo();

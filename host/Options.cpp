@@ -223,7 +223,8 @@ m_iDifficult, m_bShop and m_bIsShop), "heroes" (hero selection's m_bChosen, m_bG
 m_bBodyShown, "buttons": "select" or "unlock" for hero types 0-2, and the "timeline" running),
 "shop" (while the menu scene holds the shop: page, view, selected, ticks, tutorialDone,
 guideStep, equipRunning, keyState, saleEntry, what the detail view shows, and the preview's
-shots and animation) and whatever else the game reports.
+shots and animation), "pause" (the level's pause menu: active, hasFocus), "prizePanel" (a
+shown screen's prize announcement: finished, prize) and whatever else the game reports.
 
 Exit status: 0 when the run went through; 1 when it failed (a missing or damaged file with
 --strict-assets, a shot or state that could not be written, no display for the window, a

@@ -28,6 +28,7 @@
 #include "host/LevelStart.h"
 #include "host/MenuStart.h"
 #include "host/Options.h"
+#include "host/OverlayState.h"
 #include "host/RecordState.h"
 #include "host/SceneNames.h"
 #include "host/Script.h"
@@ -115,6 +116,7 @@ void startGame(const Options& options) {
     registerMenuState();
     registerHeroesState();
     registerShopState();
+    registerOverlayState();
     registerGameSceneNames();
     if (options.demo) {
         startDemo();

@@ -178,8 +178,9 @@ void CGameControler::LoadDecoration(const std::string& path) {
 }
 
 void CGameControler::GameLoadingSecond() {
-    // The pause overlay and the refill offer are added here by their screens.
+    // The refill offer is added here by its screen.
     AddControlMenu();
+    AddPauseMenu();
     AddSkillLayer();
     AddResultScreens();
     AddWaveBanner();

@@ -35,6 +35,7 @@ class ccbGameBossMenu;
 class ccbSkillLayer;
 class ccbGameoverBtnMenu;
 class ccbGameoverMenu;
+class ccbPauseMenu;
 class ccbStartGame;
 
 class CGameControler : public eng::Layer, public UseKeyBase {
@@ -109,8 +110,20 @@ public:
     void HeroAim();
     void HeroAction();
 
-    // Pause and the exit question.
+    // Pause and the exit question. The pause menu of "7.ccbi" is made once with the level, at
+    // z-order 21 over the shade (17) that pausing adds; without the file nothing pauses.
+    static constexpr int kPauseMenuTag = 51;
+    static constexpr int kPauseMenuZ = 21;
+    static constexpr int kPauseShadeTag = 1044;
+    void AddPauseMenu();
     void PauseGame(int);
+    // The pause menu hands play back: the level and the hero run again, the shade goes, and the
+    // tutorial's guide moves past its pause step.
+    void ResumeFromPause();
+    // The tutorial's supply button: health, heal packs, ammunition and grenades refilled, then
+    // the menu resumes play.
+    void TutorialSupply();
+    ccbPauseMenu* m_pPauseMenu = nullptr;
     void keyBackClicked() override;
     void OnExitGame(eng::Ref* sender);
     void ExitYes(eng::Ref* sender);

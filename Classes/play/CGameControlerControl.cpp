@@ -16,6 +16,7 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "overlays/ccbPauseMenu.h"
 #include "play/CGameControler.h"
 #include "play/ControlButtons.h"
 
@@ -348,15 +349,17 @@ void CGameControler::PauseGame(int /*unused*/) {
         GameApp::AudioResume();
         return;
     }
+    // Without its menu nothing could lift a pause.
+    if (!m_pPauseMenu) return;
     pauseSchedulerAndActions();
     GetHero()->PauseHero();
     m_bStopped = true;
     ReleaseDirections();
     if (!m_pPauseShade) {
         m_pPauseShade = eng::LayerColor::create(kShade, eng::kDesignWidth, eng::kDesignHeight);
-        addChild(m_pPauseShade, kShadeZ);
+        addChild(m_pPauseShade, kShadeZ, kPauseShadeTag);
     }
-    // The pause menu opens over the shade and resumes the level.
+    m_pPauseMenu->Appear(0);
 }
 
 void CGameControler::keyBackClicked() {

@@ -12,6 +12,7 @@ void writeOverlayLayouts(ContentWriter& writer) {
     writeBossWarningLayout(writer);
     writeWaveBannerLayout(writer);
     writeSkillCutInLayout(writer);
+    writePrizeLayout(writer);
     writeStartPlaneLayout(writer);
     writeSupplyLayout(writer);
     writeBossBoxLayout(writer);

@@ -13,6 +13,7 @@ void writeLoadingLayout(ContentWriter& writer);      // "10.ccbi", level and men
 void writeBossWarningLayout(ContentWriter& writer);  // "12.ccbi"
 void writeWaveBannerLayout(ContentWriter& writer);   // "14.ccbi"
 void writeSkillCutInLayout(ContentWriter& writer);   // "19.ccbi"
+void writePrizeLayout(ContentWriter& writer);        // "23.ccbi", prize announcement
 void writeStartPlaneLayout(ContentWriter& writer);   // "24.ccbi", start plane and supply box
 void writeSupplyLayout(ContentWriter& writer);       // "25.ccbi", post-battle and supply panel
 void writeBossBoxLayout(ContentWriter& writer);      // "26.ccbi", boss reward box

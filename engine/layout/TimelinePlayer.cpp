@@ -63,6 +63,15 @@ bool TimelinePlayer::hasTimeline(const std::string& name) const {
     return find(name) != nullptr;
 }
 
+bool TimelinePlayer::hasCallback(const std::string& timeline, const std::string& callback) const {
+    const Timeline* found = find(timeline);
+    if (!found) return false;
+    for (const CallbackKey& key : found->callbacks) {
+        if (key.name == callback && key.callback) return true;
+    }
+    return false;
+}
+
 const std::string& TimelinePlayer::runningTimeline() const {
     return m_running ? m_running->name : kNone;
 }

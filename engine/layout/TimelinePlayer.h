@@ -31,6 +31,8 @@ public:
     // The timeline running, or "" when none is.
     const std::string& runningTimeline() const;
     bool hasTimeline(const std::string& name) const;
+    // Whether the timeline has a callback key frame of that name that the owner answered.
+    bool hasCallback(const std::string& timeline, const std::string& callback) const;
     Node* getRootNode() const { return m_root; }
 
 private:

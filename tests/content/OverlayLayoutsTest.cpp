@@ -172,6 +172,14 @@ const std::vector<Contract>& contracts() {
           {"Untitled Timeline2", kLong, {"over3"}}},
          "",
          {}},
+        // Kept by its owners from their set-up on: nothing shows until the announcement.
+        {"23.ccbi",
+         "ccbGetPrizeLayer",
+         {101},
+         // Its code hides it 1.5 s after "get".
+         {{"Default Timeline", 1.6f, {"get"}}},
+         "",
+         {}},
         {"24.ccbi",
          "ccbStartGame",
          {101, 102},
@@ -532,6 +540,8 @@ const std::vector<Preview>& previews() {
         {"19.ccbi", "Default Timeline", 0.8f, "19-hero0"},
         {"19.ccbi", "Untitled Timeline", 0.8f, "19-hero1"},
         {"19.ccbi", "Untitled Timeline2", 0.8f, "19-hero2"},
+        {"23.ccbi", "Default Timeline", 0.15f, "23-popping"},
+        {"23.ccbi", "Default Timeline", kLong, "23-announcing"},
         {"24.ccbi", "Default Timeline", kLong, "24-drop-point"},
         {"25.ccbi", "Default Timeline", kLong, "25-supplies"},
         {"25.ccbi", "Default Timeline3", kLong, "25-after-loss"},
@@ -619,8 +629,9 @@ TEST_F(OverlayLayoutsTest, LayoutsDrawInTheirShownStatesAndNothingBefore) {
             << eng::FileUtils::instance().unusableFiles().begin()->first;
         if (previewDir) renderer->savePNG((fs::path(previewDir) / (p.shot + ".png")).string());
     }
-    // The overlays made with the level show nothing until their timelines run.
-    for (const char* file : {"6.ccbi", "7.ccbi", "8.ccbi", "9.ccbi"}) {
+    // The overlays made with the level, and the prize panel kept by its owners, show nothing
+    // until their timelines run.
+    for (const char* file : {"6.ccbi", "7.ccbi", "8.ccbi", "9.ccbi", "23.ccbi"}) {
         SCOPED_TRACE(file);
         reset();
         eng::Scene* scene = stage(eng::LayerColor::create(backdrop));

@@ -13,6 +13,7 @@
 #include "../play/LevelFixture.h"
 #include "app/GameApp.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/FileUtils.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -52,6 +53,8 @@ protected:
         for (const char* item :
              {"8.ccbi", "9.ccbi", "layout/8", "layout/9", "tu5", "Tile/QuestionInfo"})
             CopyFromPack(item);
+        // The shots check what this test could not read, not what earlier tests could not.
+        eng::FileUtils::instance().clearUnusable();
         m_previousManager = BKeyManage::getKeyManager();
         eng::TouchDispatcher::instance().reset();
         BKeyManage::removeAllBlocker();

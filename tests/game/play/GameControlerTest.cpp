@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <filesystem>
 #include <set>
 
 #include "LevelFixture.h"
@@ -47,6 +48,10 @@ protected:
         m_game =
             eng::RefPtr<CGameControler>(CGameControler::NewGameControler(m_scene.get(), level, 0));
         return m_game.get();
+    }
+    // The pause menu's layout, without which nothing pauses.
+    void UsePauseMenu() {
+        std::filesystem::copy_file(std::string(QB_ASSETS_DIR) + "/7.ccbi", m_folder + "/7.ccbi");
     }
     // Whole frames of the engine: timers, actions and the controller's frame loop.
     void Frames(int n) {
@@ -236,6 +241,7 @@ TEST_F(GameControlerTest, PlayKeysBecomeTouchesOnTheButtons) {
     BKeyManage manager;
     manager.init(nullptr);
     writeAsset("Tile/24_0.tmx", FlatMap(100));
+    UsePauseMenu();
     CGameControler* game = Start(24);
     game->GameLoadingSecond();
     game->HeroStart();  // dropped in, as under the start banner
@@ -384,6 +390,7 @@ TEST_F(GameControlerTest, BackAsksToLeaveOnlyInTheTutorial) {
 
 TEST_F(GameControlerTest, TheTutorialPausesOnlyOnceTheGuideComesToItsPauseStep) {
     writeAsset("Tile/yindao.tmx", FlatMap(100));
+    UsePauseMenu();
     CGameControler* game = Start(-2);
     game->GameLoadingSecond();
     game->GameStart();

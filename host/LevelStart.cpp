@@ -52,6 +52,18 @@ void fillController(Json::Value& c) {
     c["m_iSectionIndex"] = g->m_iSectionIndex;
     c["m_iMapScreens"] = g->m_iMapScreens;
     c["m_iScrollLimitX"] = g->m_iScrollLimitX;
+    c["m_iGuideStage"] = g->m_iGuideStage;
+    c["m_iGuideNext"] = g->m_iGuideNext;
+    c["m_iGuideButtons"] = g->m_iGuideButtons;
+    c["m_iGuidePage"] = g->m_iGuidePage;
+    c["m_bGuidePaused"] = g->m_bGuidePaused;
+    c["m_bGuideWeaponTaken"] = g->m_bGuideWeaponTaken;
+    c["m_iTutorialDrops"] = g->m_iTutorialDrops;
+    c["m_bNpcTalkStarted"] = g->m_bNpcTalkStarted;
+    c["m_iNpcPages"] = g->m_iNpcPages;
+    c["guideHintShown"] = g->getChildByTag(CGameControler::kGuideHintTag) != nullptr;
+    c["guideTalkShown"] = g->getChildByTag(CGameControler::kGuideDialogTag) != nullptr;
+    c["guideTitleShown"] = g->getChildByTag(CGameControler::kGuideTitleTag) != nullptr;
     c["m_fHeroX"] = g->m_fHeroX;
     c["m_fHeroY"] = g->m_fHeroY;
     c["m_fHeroScreenX"] = g->m_fHeroScreenX;

@@ -254,16 +254,16 @@ void CGameControler::GameStart() {
     PlaceHeroAtStart();
     // The tutorial can be flown in too.
     unschedule(kDropInKey);
-    // The limit boards start the NPC talk when their count-up ends, every other level at once
-    // (the talk counts as started from here until the guide tells it).
+    // The limit boards start the NPC talk when their count-up ends, every other level at once.
     if (IsLimitKind(m_iLevelKind))
         AddLimitBoard();
     else
-        m_bNpcTalkStarted = true;
+        NPCTalkStart();
     AddHealthHud();
     AddControlButtons();
     AddWeaponIcons();
-    SkillFullCheck();  // a gauge full from the record is ready from the first frame
+    RefreshGuideButtons();  // the tutorial starts with none
+    SkillFullCheck();       // a gauge full from the record is ready from the first frame
     m_bStopped = false;
     ShowScore();  // the HUD numbers stand from the start
     schedule([this](float dt) { Timer(dt); }, kTimerKey);
@@ -308,8 +308,9 @@ void CGameControler::update(float dt) {
 }
 
 void CGameControler::Timer(float dt) {
-    // 1. Nothing runs while stopped or while a question or a choice is open.
-    if (m_bStopped || m_bExitAsked || m_bChoiceOpen) return;
+    // 1. Nothing runs while stopped, while a hint freezes the tutorial or while a question or a
+    // choice is open.
+    if (m_bStopped || m_bGuidePaused || m_bExitAsked || m_bChoiceOpen) return;
     // 2. The shake, then the score display.
     m_fFrameTime = dt;
     for (bool& played : m_bSoundSlot) played = false;

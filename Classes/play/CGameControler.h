@@ -24,6 +24,7 @@
 #include "play/CFrontground.h"
 #include "play/Chopper.h"
 #include "play/ControlButtons.h"
+#include "play/GuideRules.h"
 #include "play/ItemObject.h"
 #include "play/MonsterBoxIndex.h"
 #include "play/MonsterInfomation.h"
@@ -81,8 +82,7 @@ public:
     void StartWithoutPlane();
     // The tutorial's supply box: the plane lowers it (talk page 13).
     void SupplyBoxFall();
-    // The supply box has opened: the tutorial's trial-weapon step (GuideVIPTitle) belongs
-    // here once the guide is built; until then the box is only marked open.
+    // The supply box has opened: the tutorial's trial-weapon title follows.
     void SupplyBoxOpened();
     void Timer(float dt);
     void update(float dt) override;
@@ -288,6 +288,48 @@ public:
     int m_iGuideNext = 1;       // the stage the tutorial guide moves to next
     int m_iTutorialDrops = 0;   // drops left before the tutorial's hero part
     bool m_bSupplyBoxOpened = false;
+    int m_iGuideButtons = 0;      // control buttons the tutorial shows; also the last hint's number
+    int m_iGuidePage = 1;         // the talk page last shown
+    bool m_bGuidePaused = false;  // a hint overlay has frozen the game
+    bool m_bGuideWeaponTaken = false;  // the tutorial's second weapon has been picked up
+    int m_iNpcPages = 0;               // pages left in the level's talk
+
+    // The tutorial guide and the level talks. The guide's nodes are the controller's children
+    // (the place marker and its arrow sit on the map).
+    static constexpr int kGuideMovedMarkerTag = 191;
+    static constexpr int kGuideMovedArrowTag = 192;
+    static constexpr int kGuidePointerTag = 193;  // on the map: the arrow of the marker
+    static constexpr int kGuideMarkerTag = 194;
+    static constexpr int kGuideBlinkTag = 195;
+    static constexpr int kGuideHintTag = 196;
+    static constexpr int kGuideDialogTag = 197;
+    static constexpr int kGuideCommanderTag = 198;
+    static constexpr int kGuidePageTag = 199;
+    static constexpr int kGuideTitleTag = 901;  // the trial-weapon title's dark layer
+    static constexpr int kGuideTitleMenuTag = 902;
+    void GuideCheck();
+    void GuideTalk(int page, int placement);
+    void GuideTalkLogic(float dt);
+    void GuideShield(int n);
+    void GuideResume(eng::Ref* sender);
+    void GuideGoToChoseHero(float dt);
+    void GuideVIPTitle();
+    void GuideVIPTitleBack(eng::Ref* sender);
+    // Shows the control buttons m_iGuideButtons allows and hides the others (tutorial only).
+    void RefreshGuideButtons();
+    // A hint overlay is up while `page` is the talk page last shown.
+    bool GuideHintShown(int page) const;
+    // The hint answers of the control handlers (each true when it answered a shown hint).
+    bool GuideAnswerWalk();
+    bool GuideAnswerJump();
+    bool GuideAnswerAttack();
+    bool GuideAnswerTouch();
+    bool GuideAnswerGrenade();
+    bool GuideAnswerSkill();
+    bool GuideAnswerPause();
+    void NPCTalkStart();
+    void NPCTalk(float dt);
+    void TipOver();
 
     // Weapons: slot 0 the knife, slot 1 the gun.
     int m_iSlotWeapon[2] = {};
@@ -604,6 +646,29 @@ public:
 
 private:
     CGameControler() = default;
+    // Guide (private).
+    void AddMapMark(const eng::Vec2& at, int markerTag, int arrowTag);
+    void RemoveMapMarks();
+    void RemoveTalk();
+    void ShowGuideButtons(int n);
+    // Outside the tutorial every button shows; in it, a button with a picture in view.
+    bool GuideButtonShown(int button) const;
+    void GuideStep(int page, int n);
+    int LiveMonsters() const;
+    guide::Situation GuideSituation() const;
+    void GiveGuideGrenade();
+    bool GuideAnswer(guide::Asked asked);
+    // In the tutorial a touch on a hidden button, or on one a frozen hint does not ask for,
+    // does nothing.
+    bool GuideTouchRefused(int button) const;
+    // The tutorial's end: the stage stored after what it guards, then hero selection.
+    void LeaveTutorial();
+    void GiveTrialWeapons();
+    bool m_bGuideHint = false;       // a hint is up (its overlay may be missing)
+    bool m_bGuideMarkOnMap = false;  // the place marker of pages 3-5 is on the map
+    eng::Node* m_pNpcDialog = nullptr;
+    eng::Node* m_pNpcCommander = nullptr;
+
     void Build(eng::Scene* scene, int level, int difficult);
     void AddBackPicture();
     eng::Layer* AddDesignLayer(eng::Node* content, int zOrder);

@@ -20,8 +20,9 @@ constexpr float kFastFall = -4.f;
 }  // namespace
 
 void CGameControler::Redress() {
-    GetHero()->ChangeWeapon(GameApp::s_WeaponUse[0]);
-    if (m_iWeaponSlot != 0) GetHero()->ChangeWeapon(GameApp::s_WeaponUse[1]);
+    // The slots, not the record: the tutorial's trial weapons are the slots' for the level.
+    GetHero()->ChangeWeapon(m_iSlotWeapon[0]);
+    if (m_iWeaponSlot != 0) GetHero()->ChangeWeapon(m_iSlotWeapon[1]);
 }
 
 void CGameControler::ApplyRedress() {

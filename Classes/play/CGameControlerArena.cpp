@@ -108,10 +108,12 @@ void CGameControler::BossMovie(float /*dt*/) {
         setControl(true);
         return;
     }
-    // In the tutorial the guide's talk gives key control back.
+    // In the tutorial the guide's talk gives key control back; its button refresh two seconds
+    // later brings the hidden buttons back with the pause button its hint points at.
     if (m_iGuideStage != kGuideIntroStage) return;
     for (int tag : kGuideHiddenButtons)
         if (eng::Node* button = getChildByTag(tag)) button->setVisible(false);
+    GuideTalk(kGuideTalkStage, 1);
     m_iGuideStage = kGuideTalkStage;
 }
 

@@ -184,8 +184,7 @@ bool CGameControler::LimitInit() {
 }
 
 void CGameControler::EndLimitIntro() {
-    // The talk of the level starts with play (the talk itself belongs to the guide).
-    m_bNpcTalkStarted = true;
+    NPCTalkStart();
     m_bLimitIntro = false;
     if (!m_pLimitBoard) return;
     m_pLimitBoard->setScale(kBoardPopScale);

@@ -46,9 +46,12 @@ constexpr int kExitShadeZ = 49;
 constexpr int kExitZ = 50;
 const eng::Color4B kShade(20, 20, 20, 230);
 
-// The first button, in index order, whose area holds the point; -1 for none.
-int ButtonAt(const eng::Vec2& point) {
+// The first button, in index order, whose area holds the point among those that count; -1 for
+// none.
+template <typename Counts>
+int ButtonAt(const eng::Vec2& point, Counts counts) {
     for (int i = 0; i < kControlButtons; ++i) {
+        if (!counts(i)) continue;
         eng::Vec2 centre = ButtonCentre(i);
         eng::Size half = ButtonHalfSize(i);
         if (std::fabs(point.x - centre.x) > half.width ||
@@ -117,7 +120,7 @@ void CGameControler::ButtonPressCheck() {
     for (int i = 0; i < kKeySlots; ++i) {
         eng::Node* normal = getChildByTag(kButtonTag + i);
         eng::Node* pressed = getChildByTag(kButtonPressedTag + i);
-        if (!normal || !pressed) continue;
+        if (!normal || !pressed || !GuideButtonShown(i)) continue;
         normal->setVisible(m_iKeyState[i] == 0);
         pressed->setVisible(m_iKeyState[i] != 0);
     }
@@ -144,8 +147,11 @@ void CGameControler::ccTouchesBegan(const std::vector<eng::Touch*>& touches) {
     for (eng::Touch* touch : touches) {
         m_TouchIds.insert(touch->getID());
         if (TouchesIgnored()) continue;
+        // Page 8's hint takes any touch as its answer, and the touch does nothing else.
+        if (GuideAnswerTouch()) continue;
         eng::Vec2 point = DesignPoint(touch);
-        int button = ButtonAt(point);
+        int button = ButtonAt(point, [this](int b) { return GuideButtonShown(b); });
+        if (GuideTouchRefused(button)) continue;
         m_TouchButton[touch->getID()] = button;
         if (button < 0)
             StartWeaponDrag(touch->getID(), point);
@@ -167,6 +173,7 @@ void CGameControler::AddWeaponIcons() {
 
 void CGameControler::StartWeaponDrag(int id, const eng::Vec2& point) {
     if (m_bBossBoxPhase || m_iDragTouch >= 0) return;
+    if (m_iLevelKind == kKindTutorial && !guide::DragAllowed(m_iGuideButtons)) return;
     float dx = point.x - kDragCentre.x, dy = point.y - kDragCentre.y;
     if (std::hypot(dx, dy) > kDragRadius || point.x >= kDragCentre.x) return;
     bool knife = m_iWeaponSlot == 0;
@@ -238,7 +245,7 @@ void CGameControler::ccTouchesMoved(const std::vector<eng::Touch*>& touches) {
     for (eng::Touch* touch : touches) {
         eng::Vec2 point = DesignPoint(touch);
         MoveWeaponDrag(touch->getID(), point);
-        int button = ButtonAt(point);
+        int button = ButtonAt(point, [this](int b) { return GuideButtonShown(b); });
         int& held = m_TouchButton[touch->getID()];
         if (button == held || (button != kKeyLeft && button != kKeyRight)) continue;
         // A drag from one direction button to the other turns the hero round.
@@ -253,7 +260,9 @@ void CGameControler::ccTouchesEnded(const std::vector<eng::Touch*>& touches) {
         m_TouchIds.erase(touch->getID());
         EndWeaponDrag(touch->getID());
         auto it = m_TouchButton.find(touch->getID());
-        int button = it == m_TouchButton.end() ? ButtonAt(DesignPoint(touch)) : it->second;
+        int button = it == m_TouchButton.end()
+                         ? ButtonAt(DesignPoint(touch), [](int) { return true; })
+                         : it->second;
         if (it != m_TouchButton.end()) m_TouchButton.erase(it);
         if (button < 0) continue;
         m_iKeyState[button] = 0;
@@ -295,6 +304,7 @@ void CGameControler::onTouchMoveRight() {
 
 void CGameControler::MoveCheck(int dir, int value) {
     if (!m_iKeyState[kKeyLeft] && !m_iKeyState[kKeyRight]) m_iKeyState[dir] = value;
+    GuideAnswerWalk();
 }
 
 void CGameControler::MoveCheckInJump(int dir, int value) {
@@ -306,6 +316,7 @@ void CGameControler::MoveCheckInJump(int dir, int value) {
 
 void CGameControler::onTouchJump() {
     if (m_iGrenadeThrow > 0 || m_iStunFrames > 0) return;
+    GuideAnswerJump();
     float speed = 0.f;
     if (m_iJumpCount < 2)
         speed = kJumpSpeed;
@@ -324,6 +335,7 @@ void CGameControler::onTouchFighter(int /*unused*/) {
     // With none left the supply panel opens, with the supply rules.
     if (m_iGrenadeNum <= 0) return;
     if (m_iStunFrames > 0 || m_iGrenadeThrow > 0 || GrenadeOut()) return;
+    GuideAnswerGrenade();
     --m_iGrenadeNum;
     GameApp::s_GrenadeNum = std::max(GameApp::s_GrenadeNum - 1, 0);
     AchieveAdd::Add(kThrowAchievement, 0, 0);
@@ -344,8 +356,12 @@ void CGameControler::PauseGame(int /*unused*/) {
     if (!m_bNpcTalkStarted || m_bBossBoxPhase || m_bStopped || m_bSkillRunning || m_bExitAsked ||
         m_bChoiceOpen)
         return;
-    // Early in the tutorial the pause button does not pause, so that Back asks to leave.
-    if (m_iLevelKind == kKindTutorial && m_iGuideNext <= kGuidePauseStep) {
+    bool tutorial = m_iLevelKind == kKindTutorial;
+    // The level's talk holds the pause until it is over.
+    if (!tutorial && getChildByTag(kGuideDialogTag)) return;
+    // Early in the tutorial the pause button does not pause, so that Back asks to leave; page
+    // 12's hint is answered by it and the pause goes on.
+    if (tutorial && !GuideAnswerPause() && m_iGuideNext <= kGuidePauseStep) {
         GameApp::AudioResume();
         return;
     }
@@ -364,7 +380,7 @@ void CGameControler::PauseGame(int /*unused*/) {
 
 void CGameControler::keyBackClicked() {
     if (m_bStopped || m_bSkillRunning || m_bWon || m_bHeroDead || m_bExitAsked || m_bChoiceOpen ||
-        m_bLimitIntro)
+        m_bLimitIntro || getChildByTag(kGuideDialogTag))
         return;
     if (m_iLevelKind == kKindTutorial) OnExitGame(nullptr);
 }

@@ -51,6 +51,10 @@ constexpr int kFirstAmmoPack = 30;
 constexpr int kFirstCountingStage = 14;
 constexpr int kLastCountingStage = 19;
 constexpr int kPartDroppedStage = 20;
+// The tutorial ends this long after its hero part is picked up.
+constexpr float kTutorialEndDelay = 0.7f;
+const char* const kTutorialEndKey = "GuideGoToChoseHero";
+constexpr int kWeaponPartPage = 8;
 
 // The walk over gun ids that picks an ammunition pack: 1-16, then 0, and round again.
 constexpr int kAmmoWalk = 17;
@@ -366,6 +370,8 @@ void CGameControler::ApplyItem(const ItemObject* item) {
             GameApp::s_Hero3Array[part] = 1;
             --GameApp::s_Hero3;
         }
+        scheduleOnce([this](float dt) { GuideGoToChoseHero(dt); }, kTutorialEndDelay,
+                     kTutorialEndKey);
     }
     switch (kind) {
         case kAmmo15:
@@ -401,6 +407,10 @@ void CGameControler::ApplyItem(const ItemObject* item) {
             } else {
                 m_iHealth = kFullHealth;
             }
+            break;
+        case kWeaponPart:
+            GuideTalk(kWeaponPartPage, 0);
+            m_bGuideWeaponTaken = true;
             break;
         default:
             break;  // crystals give their energy when they reach the HUD

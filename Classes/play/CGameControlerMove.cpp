@@ -204,8 +204,8 @@ void CGameControler::HeroFall() {
     m_bFalling = false;
     m_iJumpCount = 0;
     m_fFallSpeed = 0.f;
-    // The tutorial guide's check joins the result check here once the guide exists.
     WinCheck();
+    GuideCheck();
 }
 
 void CGameControler::LandingEffect(const char* prefix, int frames, const eng::Size& size,

@@ -7,6 +7,7 @@
 #include "app/AchieveAdd.h"
 #include "app/CommonDraw.h"
 #include "app/GameApp.h"
+#include "app/LevelRanges.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/ProgressTimer.h"
@@ -139,8 +140,12 @@ void CGameControler::SkillFullCheck() {
 }
 
 bool CGameControler::SkillReleaseRefused() const {
+    // The tutorial keeps its full gauge for the skill hint: released earlier, the hint would
+    // freeze the game waiting for a skill that cannot come.
+    bool beforeSkillHint =
+        m_iLevelKind == kKindTutorial && !guide::ButtonShown(kButtonSkill, m_iGuideButtons);
     return m_iStunFrames > 0 || m_iSkillEnergy < kFullSkillEnergy || m_pLightnings ||
-           m_bSkillReleased || m_bBossBoxPhase;
+           m_bSkillReleased || m_bBossBoxPhase || beforeSkillHint;
 }
 
 void CGameControler::onTouchBombOrSkill() {
@@ -149,6 +154,7 @@ void CGameControler::onTouchBombOrSkill() {
 
 void CGameControler::onTouchSkillRelease() {
     if (SkillReleaseRefused()) return;
+    GuideAnswerSkill();
     removeChildByTag(kSkillReadyTag);
     if (eng::Node* release = getChildByTag(kButtonTag + kButtonSkill)) release->setVisible(false);
     AchieveAdd::Add(kSkillFigures[SkillHero()].achievement, 0, 0);

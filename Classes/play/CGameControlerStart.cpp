@@ -57,10 +57,6 @@ void CGameControler::SupplyBoxFall() {
     plane->Appear(kBoxPlanePosition, kBoxPlaneTarget, ccbStartGame::kBoxMode);
 }
 
-void CGameControler::SupplyBoxOpened() {
-    m_bSupplyBoxOpened = true;
-}
-
 // Called by the drop-in on its first frame on the ground.
 void CGameControler::DropLanded() {
     if (!m_bStartOnLanding) return;

@@ -145,7 +145,7 @@ void CGameControler::ChangeSlot() {
 }
 
 void CGameControler::onTouchFighter2(int value) {
-    // The tutorial's hints answer this press with the guide.
+    GuideAnswerAttack();
     if (m_bAttackHeld || m_iGrenadeThrow > 0) return;
     m_bAttackHeld = true;
     m_iKeyState[kKeyAttack] = value;

@@ -10,9 +10,6 @@
 #include "engine/scene/Layer.h"
 #include "overlays/ccbGameoverMenu.h"
 #include "play/CGameControler.h"
-#include "screens/MainMenu.h"
-#include "screens/MenuPages.h"
-#include "screens/ccbChoseHero.h"
 
 namespace {
 
@@ -23,7 +20,6 @@ const char* const kBossMovieKey = "BossMovie";
 constexpr int kSurvivalCountdown = 10;
 constexpr int kWinCountdown = 100;
 constexpr int kEscortWavesToWin = 3;
-constexpr int kNoDifficulty = -1;
 const eng::Color4B kShade(20, 20, 20, 230);
 constexpr int kResultShadeZ = 16;
 // Achievements of a won level.
@@ -155,15 +151,7 @@ int CGameControler::SectionShare() const {
 
 void CGameControler::Win(float /*dt*/) {
     if (m_iLevelKind == kKindTutorial) {
-        // The rewards are stored before the stage that guards them, so that a stop between the
-        // two replays the tutorial rather than losing what it gave.
-        GameApp::s_FirstLogin = GameApp::kTutorialWonStage;
-        GameApp::SaveStatus();
-        GameApp::SaveGuide();
-        // Hero selection follows, with its guide; without its layout the menus do.
-        eng::Scene* next = ccbChoseHero::CreateScene();
-        GameApp::ChangeScene(next ? next
-                                  : MainMenu::StartMenu(kMenuChapterView, kNoDifficulty, false));
+        LeaveTutorial();
         return;
     }
     if (m_bPerfect) AchieveAdd::Add(kPerfectAchievement, 0, m_iLevel);

@@ -208,8 +208,8 @@ void CGameControler::RefreshGuideButtons() {
     for (int i = 0; i < kControlButtons; ++i) {
         if (!IsButtonPlaced(i)) continue;
         bool shown = guide::ButtonShown(i, m_iGuideButtons);
-        if (i == kButtonBombOrSkill && !shown) continue;  // only refreshed into view
-        if (i == kButtonBombOrSkill && m_iGrenadeNum <= 0) continue;
+        // Button 6 comes into view only with a grenade carried; once shown it stays.
+        if (i == kButtonBombOrSkill && shown && m_iGrenadeNum <= 0) continue;
         eng::Node* normal = getChildByTag(kButtonTag + i);
         eng::Node* pressed = getChildByTag(kButtonPressedTag + i);
         bool held = m_iKeyState[i] != 0;

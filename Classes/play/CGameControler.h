@@ -292,6 +292,7 @@ public:
     int m_iGuidePage = 1;         // the talk page last shown
     bool m_bGuidePaused = false;  // a hint overlay has frozen the game
     bool m_bGuideWeaponTaken = false;  // the tutorial's second weapon has been picked up
+    bool m_bTrialWeapons = false;      // the tutorial's trial weapons are in the slots
     int m_iNpcPages = 0;               // pages left in the level's talk
 
     // The tutorial guide and the level talks. The guide's nodes are the controller's children

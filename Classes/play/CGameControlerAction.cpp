@@ -20,9 +20,10 @@ constexpr float kFastFall = -4.f;
 }  // namespace
 
 void CGameControler::Redress() {
-    // The slots, not the record: the tutorial's trial weapons are the slots' for the level.
-    GetHero()->ChangeWeapon(m_iSlotWeapon[0]);
-    if (m_iWeaponSlot != 0) GetHero()->ChangeWeapon(m_iSlotWeapon[1]);
+    // The tutorial's trial weapons are the slots' for the rest of the level, not the record's.
+    GetHero()->ChangeWeapon(m_bTrialWeapons ? m_iSlotWeapon[0] : GameApp::s_WeaponUse[0]);
+    if (m_iWeaponSlot != 0)
+        GetHero()->ChangeWeapon(m_bTrialWeapons ? m_iSlotWeapon[1] : GameApp::s_WeaponUse[1]);
 }
 
 void CGameControler::ApplyRedress() {

@@ -163,6 +163,7 @@ void CGameControler::GuideVIPTitleBack(eng::Ref* /*sender*/) {
 }
 
 void CGameControler::GiveTrialWeapons() {
+    m_bTrialWeapons = true;
     m_iSlotWeapon[0] = kTrialKnife;
     m_iSlotWeapon[1] = kTrialGun;
     m_iSlotDamage[0] = kTrialKnifeDamage;

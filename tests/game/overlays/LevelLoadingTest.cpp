@@ -251,7 +251,10 @@ TEST_F(SupplyBoxTest, TheBoxOpensAndNoPlayStartFollows) {
     }
     EXPECT_TRUE(game->m_bSupplyBoxOpened);
     EXPECT_EQ(Plane(), nullptr);
-    EXPECT_EQ(game->getChildrenCount(), m_children);
+    // What the opened box adds is the trial-weapon title (its dark layer and its menu) alone.
+    EXPECT_NE(game->getChildByTag(CGameControler::kGuideTitleTag), nullptr);
+    EXPECT_NE(game->getChildByTag(CGameControler::kGuideTitleMenuTag), nullptr);
+    EXPECT_EQ(game->getChildrenCount(), m_children + 2);
 }
 
 TEST_F(SupplyBoxTest, ABoxStillFallingWhenThePlaneFliesOutStillOpens) {

@@ -321,6 +321,9 @@ TEST_F(PauseMenuTest, TheTutorialMenuRefusesTheWayOutAndRefillsOnSupply) {
         ASSERT_GT(kWeaponMagazine[game->m_iSlotWeapon[1]], 3);
         int expected = std::min(c.ammo + 3 * kWeaponMagazine[game->m_iSlotWeapon[1]], 999);
         game->m_iGuideNext = C::kGuidePauseStep + 1;
+        // By then the guide shows every button, the pause button with them.
+        game->m_iGuideButtons = 7;
+        game->RefreshGuideButtons();
         Stroke(BKEY_BACK);
         ASSERT_TRUE(game->m_bStopped);
         // As the answer to the guide's pause hint leaves it.

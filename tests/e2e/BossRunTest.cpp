@@ -3,6 +3,8 @@
 // wears it down, the boss's charge and grab push the hero back without pushing him off the map,
 // and a jump and a key walk him. With grenades, the skill and keys that dodge the boss, it is
 // killed: the reward phase, the win, the result with the boss stamp and the way on from it.
+// Level 5 the same way from its start: four sections walked into the arena, the trigger, the
+// pan and the warning, then the fight, the reward phase, the result and "Next" to level 6.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,6 +23,13 @@ const char* const kStrongGunRecord =
     "<entry key=\"k17\" value=\"1\"/>\n<entry key=\"j17\" value=\"3\"/>\n"
     "<entry key=\"i17\" value=\"999\"/>\n<entry key=\"l1\" value=\"17\"/>\n</settings>\n";
 
+// The heavy gun as above, with the short knife (2) in the knife slot.
+const char* const kStrongGunAndKnifeRecord =
+    "<?xml version=\"1.0\"?>\n<settings>\n<entry key=\"f\" value=\"4\"/>\n"
+    "<entry key=\"k17\" value=\"1\"/>\n<entry key=\"j17\" value=\"3\"/>\n"
+    "<entry key=\"i17\" value=\"999\"/>\n<entry key=\"l0\" value=\"2\"/>\n"
+    "<entry key=\"l1\" value=\"17\"/>\n</settings>\n";
+
 // The same with what a returning player's record may hold for a boss: grenades, the three heal
 // boxes and a full skill gauge.
 const char* const kBossFightRecord =
@@ -33,11 +42,11 @@ const char* const kBossFightRecord =
 class BossRun : public ::testing::Test {
 protected:
     void SetUp() override { run("level55_boss.txt", kStrongGunRecord); }
-    void run(const std::string& script, const char* record) {
+    void run(const std::string& script, const char* record, const std::string& level = "55") {
         std::filesystem::create_directories(folder / "save");
         e2e::writeFile(folder / "save/UserDefault.xml", record);
         e2e::Result r =
-            e2e::run({"--headless", "--seed", "20240501", "--level", "55", "--hero", "0",
+            e2e::run({"--headless", "--seed", "20240501", "--level", level, "--hero", "0",
                       "--script", std::string(QB_TEST_DATA_DIR) + "/e2e/scripts/" + script, "--out",
                       folder / "out", "--save-dir", folder / "save", "--assets", QB_ASSETS_DIR},
                      folder);
@@ -157,6 +166,100 @@ TEST_F(BossKillRun, TheResultShowsTheStampAndNextLeadsOnToTheChapterView) {
     Json::Value next = state("next");
     EXPECT_EQ(next["scene"].asString(), "MainMenu");
     EXPECT_EQ(next["menu"]["m_iStatus"].asInt(), 0);
+}
+
+class Level5BossRun : public BossRun {
+protected:
+    void SetUp() override { run("level5_boss.txt", kStrongGunAndKnifeRecord, "5"); }
+};
+
+TEST_F(Level5BossRun, TheHeroWalksTheFourSectionsIntoTheArena) {
+    Json::Value start = controller("start");
+    EXPECT_EQ(start["m_iSectionIndex"].asInt(), 0);
+    EXPECT_EQ(start["m_iSectionCount"].asInt(), 4);
+    EXPECT_GT(start["m_iSlotAmmo"].asInt(), 900);
+    int section = 0;
+    for (int frame = 400; frame <= 3640; frame += 40) {
+        SCOPED_TRACE(frame);
+        Json::Value c = controller("w" + std::to_string(frame));
+        EXPECT_FALSE(c["m_bHeroDead"].asBool());
+        EXPECT_FALSE(c["m_bChoiceOpen"].asBool());  // no life lost to a pit or a monster
+        EXPECT_FALSE(c["m_bInBossArena"].asBool());
+        EXPECT_GE(c["m_iSectionIndex"].asInt(), section);
+        section = c["m_iSectionIndex"].asInt();
+    }
+    EXPECT_EQ(section, 3);
+}
+
+TEST_F(Level5BossRun, TheTriggerPansToTheArenaBehindTheWarning) {
+    Json::Value before = controller("beforeTrigger");
+    EXPECT_FALSE(before["m_bInBossArena"].asBool());
+    EXPECT_TRUE(before["keyControl"].asBool());
+
+    Json::Value trigger = controller("trigger");
+    EXPECT_TRUE(trigger["m_bInBossArena"].asBool());
+    EXPECT_TRUE(trigger["m_bCameraToArena"].asBool());
+    EXPECT_TRUE(trigger["bossWarningShown"].asBool());
+    EXPECT_FALSE(trigger["keyControl"].asBool());
+
+    Json::Value pan = controller("pan");
+    EXPECT_TRUE(pan["bossWarningShown"].asBool());
+    EXPECT_GT(pan["cameraLeft"].asFloat(), trigger["cameraLeft"].asFloat());
+
+    // The intro is over: the camera holds the last screen and the keys are back.
+    Json::Value over = controller("introOver");
+    EXPECT_FALSE(over["m_bCameraToArena"].asBool());
+    EXPECT_FALSE(over["bossWarningShown"].asBool());
+    EXPECT_TRUE(over["keyControl"].asBool());
+    EXPECT_FLOAT_EQ(over["cameraLeft"].asFloat(), float(over["m_iScrollLimitX"].asInt() - 800));
+    EXPECT_TRUE(std::filesystem::exists(folder / "out/arena.png"));
+}
+
+TEST_F(Level5BossRun, AKeyMovesTheHeroInTheFightAndTheGunKillsTheBoss) {
+    // The boss comes on after the intro, at full health.
+    Json::Value in = BossRun::boss(controller("bossIn"));
+    ASSERT_FALSE(in.isNull());
+    Json::Value before = controller("beforeKey");
+    Json::Value after = controller("afterKey");
+    EXPECT_GT(after["m_fHeroX"].asFloat(), before["m_fHeroX"].asFloat() + 200.f);
+    ASSERT_FALSE(BossRun::boss(after).isNull());
+    EXPECT_LT(BossRun::boss(after)["hp"].asInt(), in["hp"].asInt());
+
+    Json::Value reward = controller("reward");
+    EXPECT_TRUE(BossRun::boss(reward).isNull());
+    EXPECT_FALSE(reward["m_bHeroDead"].asBool());
+    EXPECT_TRUE(reward["m_bBossBoxPhase"].asBool());
+    EXPECT_EQ(reward["m_iWeaponSlot"].asInt(), 0);
+    EXPECT_FALSE(reward["m_bWon"].asBool());
+}
+
+TEST_F(Level5BossRun, TheRewardCratesAreBrokenAndTheirLootPickedUp) {
+    Json::Value landed = controller("landed");
+    EXPECT_TRUE(landed["fallingCrates"].empty());
+    EXPECT_EQ(landed["m_iBoxObjects"].asInt(), 16);
+    EXPECT_GT(landed["items"].asInt(), 0);
+    Json::Value looted = controller("looted");
+    EXPECT_LT(looted["items"].asInt(), landed["items"].asInt());
+    EXPECT_GT(looted["m_iLevelMoney"].asInt(), landed["m_iLevelMoney"].asInt());
+
+    Json::Value won = controller("won");
+    EXPECT_TRUE(won["m_bWon"].asBool());
+    EXPECT_TRUE(won["m_bBossBoxDone"].asBool());
+}
+
+TEST_F(Level5BossRun, TheResultShowsTheStampAndNextStartsLevel6) {
+    Json::Value result = controller("result");
+    EXPECT_TRUE(result["result"]["won"].asBool());
+    EXPECT_TRUE(result["result"]["rowShown"].asBool());
+    EXPECT_EQ(result["m_iStarsShown"].asInt(), 0);
+    EXPECT_EQ(result["m_iKeySetUp"].asInt(), 104);
+    EXPECT_EQ(result["keyFocus"][1].asInt(), 0);
+    EXPECT_TRUE(std::filesystem::exists(folder / "out/stamp.png"));
+
+    Json::Value next = controller("next");
+    EXPECT_EQ(next["m_iLevel"].asInt(), 6);
+    EXPECT_EQ(next["m_iSectionIndex"].asInt(), 0);
+    EXPECT_FALSE(next["m_bWon"].asBool());
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ const std::map<std::string, FlagSetter>& flags() {
         {"--strict-assets", [](Options& o) { o.strictAssets = true; }},
         {"--demo", [](Options& o) { o.demo = true; }},
         {"--shop", [](Options& o) { o.shop = true; }},
+        {"--title", [](Options& o) { o.title = true; }},
     };
     return table;
 }
@@ -116,6 +117,8 @@ void checkCombinations(const Options& o) {
     if (o.hero && !o.level) throw OptionError{"--hero needs --level"};
     if (o.menu && o.level) throw OptionError{"--menu and --level cannot be used together"};
     if (o.shop && !o.menu) throw OptionError{"--shop needs --menu"};
+    if (o.title && (o.menu || o.level))
+        throw OptionError{"--title cannot be used with --menu or --level"};
     if (o.out.empty()) throw OptionError{"--out needs a folder"};
 }
 
@@ -191,6 +194,10 @@ Options:
   --difficulty D     The difficulty for --menu and --level: 0 (default) or 1; -1 for --menu
                      --shop is the shop visit from the title screen.
   --shop             With --menu: the menus open on the shop.
+  --title            Open the title screen on the saved record (a fresh save folder gets the
+                     first-run one), as the first-login scene does: the buttons slide in over
+                     frames 1-45, and the day's login count, its gift and the daily wheel
+                     follow the engine clock (see --clock). "scene" is LoginMenu.
 
 Script (--script): one line per event, '#' starts a comment, blank lines are ignored.
   at FRAME press KEY     a remote key goes down
@@ -214,8 +221,10 @@ layer), "controller" (the level's figures, only inside a level), "record" (the p
 progress), "keys" (the key stack's layers, bottom to top: class, flags, row lengths, focus
 [row, column], the focused point and the highlight), "menu" (the menu scene's m_iStatus,
 m_iDifficult, m_bShop and m_bIsShop), "pause" (the level's pause menu: active, hasFocus),
-"prizePanel" (a shown screen's prize announcement: finished, prize) and whatever else the game
-reports.
+"prizePanel" (a shown screen's prize announcement: finished, prize), "title" (the title
+screen's m_bEntering, m_bPrizeUp, m_bWheelActive, m_bExitOpen, m_bAchieveShown, m_iFirstRow,
+m_iListPos, keyMode and its list rows in order: achieve, button claimable/unfinished/claimed)
+and whatever else the game reports.
 
 Exit status: 0 when the run went through; 1 when it failed (a missing or damaged file with
 --strict-assets, a shot or state that could not be written, no display for the window, a

@@ -26,6 +26,7 @@ struct Options {
     std::optional<int> menu;  // the page the menus open on
     int difficulty = 0;       // for --menu and --level
     bool shop = false;        // --menu opens on the shop
+    bool title = false;       // the title screen opens on the saved record
 };
 
 struct ParsedOptions {

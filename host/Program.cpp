@@ -31,6 +31,7 @@
 #include "host/RecordState.h"
 #include "host/SceneNames.h"
 #include "host/Script.h"
+#include "host/TitleStart.h"
 #include "host/WindowHost.h"
 #include "jni/NativeEntry.h"
 #include "keynav/GameManager.h"
@@ -66,6 +67,7 @@ void registerGameSceneNames() {
     names.addClass<WhiteScreen>("WhiteScreen");
     names.addClass<CGameControler>("CGameControler");
     registerMenuSceneNames();
+    registerTitleSceneNames();
 }
 
 bool isFolder(const std::string& path) {
@@ -112,6 +114,7 @@ void startGame(const Options& options) {
     registerLevelState();
     registerMenuState();
     registerOverlayState();
+    registerTitleState();
     registerGameSceneNames();
     if (options.demo) {
         startDemo();
@@ -122,6 +125,7 @@ void startGame(const Options& options) {
                                                         int(view.height));
     if (options.level) startLevel(*options.level, options.hero.value_or(-1), options.difficulty);
     if (options.menu) startMenu(*options.menu, options.difficulty, options.shop);
+    if (options.title) startTitle();
 }
 
 void stopGame() {

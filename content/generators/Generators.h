@@ -56,6 +56,8 @@ void writePlayPictures(ContentWriter& writer);
 
 // The front-end screens: "tu/", "tuUI/", "LevelName/", "tu2/", "tu14/", "tu16/", "tu18/".
 void writeMenuPictures(ContentWriter& writer);
+// "11.ccbi", the title screen, and "21.ccbi", its help pages.
+void writeTitleLayout(ContentWriter& writer);
 // The shop's pictures under "tu3/".
 void writeShopPictures(ContentWriter& writer);
 // The level result of "tu5/" and the title screen, achievements and leaderboard of "tu7/".

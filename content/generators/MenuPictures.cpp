@@ -136,12 +136,29 @@ void writeTitleButtons(ContentWriter& out) {
     icons::skull(boss, 55, 36, 40);
     art::rimText(boss, "BOSSES", 0, 56, 110, 28, art::textStyle(18, pal::kGold));
     out.writePng("tuUI/bossbtn.jpg", boss);
-    art::writeButton(out, "tuUI/kaishiyouxi.png", "tuUI/kaishiyouxi2.png", 157, 82, "START",
-                     pal::kEmber);
-    art::writeButton(out, "tuUI/shangdian.png", "tuUI/shangdian2.png", 139, 58, "SHOP",
-                     pal::kHeroBlue);
-    art::writeButton(out, "tuUI/bangzhu.png", "tuUI/bangzhu2.png", 139, 58, "AWARDS", pal::kTeal);
-    art::writeButton(out, "tuUI/guanyu.png", "tuUI/guanyu2.png", 139, 58, "EXIT", pal::kSlate);
+    // The title screen's buttons slide in anchored at their bottom right, which the slide leaves
+    // a little right of and below their focus boxes; the transparent margins put each plate
+    // exactly on its box.
+    struct TitleButton {
+        const char* normal;
+        const char* pressed;
+        const char* word;
+        Color4B face;
+        int plateW, plateH, w, h;
+    };
+    const TitleButton buttons[] = {
+        {"tuUI/kaishiyouxi.png", "tuUI/kaishiyouxi2.png", "START", pal::kEmber, 157, 82, 168, 91},
+        {"tuUI/shangdian.png", "tuUI/shangdian2.png", "SHOP", pal::kHeroBlue, 139, 58, 143, 76},
+        {"tuUI/bangzhu.png", "tuUI/bangzhu2.png", "AWARDS", pal::kTeal, 139, 58, 143, 76},
+        {"tuUI/guanyu.png", "tuUI/guanyu2.png", "EXIT", pal::kSlate, 139, 58, 143, 76},
+    };
+    for (const TitleButton& b : buttons) {
+        for (bool pressed : {false, true}) {
+            Canvas picture(b.w, b.h);
+            picture.blit(art::buttonPicture(b.plateW, b.plateH, b.word, b.face, pressed), 0, 0);
+            out.writePng(pressed ? b.pressed : b.normal, picture);
+        }
+    }
 }
 
 void writeLevelNames(ContentWriter& out) {

@@ -214,8 +214,9 @@ layer), "controller" (the level's figures, only inside a level), "record" (the p
 progress), "keys" (the key stack's layers, bottom to top: class, flags, row lengths, focus
 [row, column], the focused point and the highlight), "menu" (the menu scene's m_iStatus,
 m_iDifficult, m_bShop and m_bIsShop), "pause" (the level's pause menu: active, hasFocus),
-"prizePanel" (a shown screen's prize announcement: finished, prize) and whatever else the game
-reports.
+"prizePanel" (a shown screen's prize announcement: finished, prize), "wheel" (the title's daily
+login wheel: visible, m_bSpinning, m_iTick, m_bDecided, m_iChosen, the ten slots' prize entries,
+the reel's three places with their slot, sprite and x) and whatever else the game reports.
 
 Exit status: 0 when the run went through; 1 when it failed (a missing or damaged file with
 --strict-assets, a shot or state that could not be written, no display for the window, a

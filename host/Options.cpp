@@ -223,8 +223,10 @@ progress), "keys" (the key stack's layers, bottom to top: class, flags, row leng
 m_iDifficult, m_bShop and m_bIsShop), "pause" (the level's pause menu: active, hasFocus),
 "prizePanel" (a shown screen's prize announcement: finished, prize), "title" (the title
 screen's m_bEntering, m_bPrizeUp, m_bWheelActive, m_bExitOpen, m_bAchieveShown, m_iFirstRow,
-m_iListPos, keyMode and its list rows in order: achieve, button claimable/unfinished/claimed)
-and whatever else the game reports.
+m_iListPos, keyMode and its list rows in order: achieve, button claimable/unfinished/claimed),
+"wheel" (the title's daily login wheel: visible, m_bSpinning, m_iTick, m_bDecided, m_iChosen,
+the ten slots' prize entries, the reel's three places with their slot, sprite and x) and
+whatever else the game reports.
 
 Exit status: 0 when the run went through; 1 when it failed (a missing or damaged file with
 --strict-assets, a shot or state that could not be written, no display for the window, a

@@ -32,6 +32,7 @@
 #include "host/SceneNames.h"
 #include "host/Script.h"
 #include "host/TitleStart.h"
+#include "host/WheelState.h"
 #include "host/WindowHost.h"
 #include "jni/NativeEntry.h"
 #include "keynav/GameManager.h"
@@ -115,6 +116,7 @@ void startGame(const Options& options) {
     registerMenuState();
     registerOverlayState();
     registerTitleState();
+    registerWheelState();
     registerGameSceneNames();
     if (options.demo) {
         startDemo();

@@ -21,6 +21,7 @@ ContentPack standardPack() {
     pack.add("tips", writeTips);
     pack.add("overlay layouts", writeOverlayLayouts);
     pack.add("title layout", writeTitleLayout);
+    pack.add("wheel layout", writeWheelLayout);
     pack.add("maps", writeLevelMaps);
     pack.add("hero armatures", writeHeroArmatures);
     pack.add("muzzle flash", writeMuzzleFlash);

@@ -58,6 +58,8 @@ void writePlayPictures(ContentWriter& writer);
 void writeMenuPictures(ContentWriter& writer);
 // "11.ccbi", the title screen, and "21.ccbi", its help pages.
 void writeTitleLayout(ContentWriter& writer);
+// "22.ccbi", the daily login wheel.
+void writeWheelLayout(ContentWriter& writer);
 // The shop's pictures under "tu3/".
 void writeShopPictures(ContentWriter& writer);
 // The level result of "tu5/" and the title screen, achievements and leaderboard of "tu7/".

@@ -40,9 +40,9 @@ constexpr int kStretchedChild = 4;
 constexpr float kStretch = 1.5f;
 
 const eng::Color4B kShade(20, 20, 20, 230);
-constexpr int kListZ = 1;
-constexpr int kPanelZ = 2;
-constexpr int kButtonMenuZ = 5;
+constexpr int kListZ = 4;  // above the gift badge (3), so the dimming covers it
+constexpr int kPanelZ = 5;
+constexpr int kButtonMenuZ = 6;
 constexpr int kBottomBarZ = 10;
 constexpr int kExitShadeZ = 19;
 constexpr int kExitPanelZ = 20;

@@ -209,8 +209,9 @@ void writeAchievements(ContentWriter& out) {
     Canvas frame(680, 470);
     art::strokeRoundRect(frame, 0, 0, 680, 470, 24, 8, pal::kInk);
     art::strokeRoundRect(frame, 3, 3, 674, 464, 22, 4, pal::kGold);
-    art::plate(frame, 220, 0, 240, 44, pal::kGoldDark, 14);
-    art::rimText(frame, "AWARDS", 220, 0, 240, 44, art::textStyle(26, pal::kWhite));
+    // The title tab stays within the strip above the list's first row.
+    art::plate(frame, 250, 0, 180, 24, pal::kGoldDark, 8);
+    art::rimText(frame, "AWARDS", 250, 0, 180, 24, art::textStyle(18, pal::kWhite));
     out.writePng("tu7/waikuang.png", frame);
     out.writePng("tu7/suzi.png", art::digitStrip(20, 29, pal::kGold));
     out.writePng("tu7/suzi2.png", art::digitStrip(12, 16, pal::kWhite));

@@ -59,12 +59,13 @@ protected:
         m_previousManager = BKeyManage::getKeyManager();
         BKeyManage::removeAllBlocker();
         m_keys.init();
-        // A player past the tutorial who has seen the help hint, on no day yet.
+        // A player past the tutorial whose login on the default day is counted already, so
+        // that no wheel opens unless a test asks for one.
         GameApp::s_FirstLogin = kSameDayStage;
-        GameApp::s_DateYear = 0;
-        GameApp::s_DateMonth = 0;
-        GameApp::s_DateDay = 0;
-        GameApp::s_PrizeDayNum = 0;
+        GameApp::s_DateYear = DayStamp(kMarch1st2025);
+        GameApp::s_DateMonth = 3;
+        GameApp::s_DateDay = 1;
+        GameApp::s_PrizeDayNum = 1;
         GameApp::s_Money = 1000;
         GameApp::s_WeaponOwn[kGiftWeapon] = 0;
         GameApp::s_BulletNum[kGiftWeapon] = 0;

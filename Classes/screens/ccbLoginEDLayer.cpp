@@ -165,6 +165,9 @@ eng::MenuItem::Callback ccbLoginEDLayer::resolveMenuCallback(const std::string& 
 }
 
 void ccbLoginEDLayer::onNodeLoaded(eng::Node* /*node*/) {
+    // The ribbon is the file's sixth child, counted before the reel frame is moved up.
+    const std::vector<eng::Node*>& children = getChildren();
+    eng::Node* ribbon = children.size() > kHiddenRootChild ? children[kHiddenRootChild] : nullptr;
     s_pccbLoginEDLayer = this;
     m_pGrid = RootChild(this, kGridTag);
     m_pReelFrame = RootChild(this, kReelFrameTag);
@@ -173,8 +176,7 @@ void ccbLoginEDLayer::onNodeLoaded(eng::Node* /*node*/) {
     buildReel();
     buildThirdDayPanel();
     addPrizePanel();
-    const std::vector<eng::Node*>& children = getChildren();
-    if (children.size() > kHiddenRootChild) children[kHiddenRootChild]->setVisible(false);
+    if (ribbon) ribbon->setVisible(false);
 }
 
 void ccbLoginEDLayer::buildReel() {

@@ -1,10 +1,14 @@
 // "22.ccbi": the daily login wheel. The title screen reads it with its own set-up and shows it
 // only by "Default Timeline2", so every root child rests 600 above its place in the base and the
-// timelines bring them down and take them away again. The code fills the board: the reel goes
-// into the frame (root child 101) at (106, 160), 424 x 138, so its window spans (86-510,
-// 280-418) on screen; the ten tiles go into the grid (102) at (82 + 94 i, 228 / 141) and the cost
-// label at (435, 50); the third-day marks go into the side panel (103) at (157-170, 267/349/425),
-// covering the days still to come, with the gift's pictures at (141, 70) and (141, 180).
+// timelines bring them down and take them away again.
+//
+// The reel clips its pictures to a rectangle that starts at its own position, (106, 160), taken
+// as a point on screen, whatever its parents' positions; so the reel frame (root child 101) keeps
+// that corner where it is: scaled by 0.8 about it, the reel's window spans (106-445, 160-270).
+// The ten tiles of the grid (102), scaled by 0.75, stand above it, with the cost label, which the
+// code puts at (435, 50) in the grid, just right of the window. The third-day panel (103) holds
+// the day badges under the code's marks (157-170, 267/349/425), which cover the days still to
+// come, above the gift's pictures at (141, 70) and (141, 180).
 #include <string>
 #include <vector>
 
@@ -32,25 +36,27 @@ constexpr int kReelFrameTag = 101, kGridTag = 102, kThirdDayTag = 103, kHintTag 
 
 constexpr int kBoardWidth = 760, kBoardHeight = 440;
 constexpr Vec2 kBoardCentre{400, 240};
-constexpr Vec2 kReelFrameAt{-20, 120};
-// The reel's window in the frame's coordinates, and a rim around it.
+// The reel's window in the frame's own coordinates (where the code puts the reel), and the frame
+// scaled about the window's corner so that the corner stays at (106, 160) on screen.
 constexpr int kWindowX = 106, kWindowY = 160, kWindowWidth = 424, kWindowHeight = 138;
+constexpr float kReelScale = 0.8f;
+constexpr Vec2 kReelFrameAt{kWindowX * (1 - kReelScale), kWindowY*(1 - kReelScale)};
 constexpr int kRim = 8;
-constexpr Vec2 kGridAt{10, -10};
-constexpr Vec2 kHintAt{140, 55};
+constexpr float kGridScale = 0.75f;
+constexpr Vec2 kGridAt{167, 204};
+// "Press OK to spin!" under the SPIN button, in the grid's coordinates: (275, 48) on screen.
+constexpr Vec2 kHintAt{(275 - kGridAt.x) / kGridScale, (48 - kGridAt.y) / kGridScale};
 constexpr Vec2 kThirdDayAt{560, 20};
 constexpr int kSideWidth = 200, kSideHeight = 450;
 constexpr Vec2 kMarks[] = {{157, 267}, {164, 349}, {170, 425}};
-constexpr Vec2 kSpinAt{310, 45};
+constexpr Vec2 kSpinAt{275, 100};
 constexpr Vec2 kCloseAt{50, 440};
 constexpr Vec2 kRibbonAt{400, 240};
 
 Canvas board() {
     Canvas c = panel(kBoardWidth, kBoardHeight, pal::withAlpha(pal::kNight, 240), 26);
-    Canvas band = ribbon("DAILY LOGIN", 300, 50, pal::kEnemyRed);
-    c.blit(band, 150, 6);
-    TextStyle note{17, pal::kMist, FontFace::Bold, TextAlign::Centre};
-    outlinedText(c, "Today's prizes", 30, 254, 500, 24, note, 2.f);
+    Canvas band = ribbon("DAILY LOGIN", 300, 40, pal::kEnemyRed);
+    c.blit(band, 150, 2);
     return c;
 }
 
@@ -99,9 +105,10 @@ Canvas pressedCross() {
 }
 
 Canvas hint() {
-    Canvas c(220, 34);
-    TextStyle style{20, pal::kGold, FontFace::Bold, TextAlign::Centre};
-    outlinedText(c, "Press OK to spin!", 0, 0, 220, 34, style, 2.f);
+    // Drawn for the grid's scale of 0.75.
+    Canvas c(280, 40);
+    TextStyle style{26, pal::kGold, FontFace::Bold, TextAlign::Centre};
+    outlinedText(c, "Press OK to spin!", 0, 0, 280, 40, style, 3.f);
     return c;
 }
 
@@ -122,7 +129,7 @@ void writeWheelLayout(ContentWriter& writer) {
     above(boardNode);
 
     LayoutNode& frame = root.add(node(kReelFrameAt));
-    frame.tag(kReelFrameTag);
+    frame.tag(kReelFrameTag).scale(kReelScale);
     frame
         .add(sprite(pictures.add("rim", reelRim()),
                     Vec2(kWindowX + kWindowWidth / 2.f, kWindowY + kWindowHeight / 2.f)))
@@ -130,7 +137,7 @@ void writeWheelLayout(ContentWriter& writer) {
     above(frame);
 
     LayoutNode& grid = root.add(node(kGridAt));
-    grid.tag(kGridTag);
+    grid.tag(kGridTag).scale(kGridScale);
     grid.add(sprite(pictures.add("hint", hint()), kHintAt)).tag(kHintTag);
     above(grid);
 

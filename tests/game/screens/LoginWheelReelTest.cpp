@@ -7,6 +7,7 @@
 #include <set>
 
 #include "WheelFixture.h"
+#include "app/CSizeLayer.h"
 #include "app/GameApp.h"
 
 namespace {
@@ -235,7 +236,7 @@ TEST_F(WheelReelTest, TheFilesButtonsSpinAndClose) {
     m_title->m_bPrizeUp = true;
     wheel = OpenWheel();
     ASSERT_NE(wheel, nullptr);
-    Tap(eng::Vec2(310, 45));
+    Tap(eng::Vec2(275, 100));
     EXPECT_TRUE(wheel->m_bSpinning) << "SPIN starts it";
     EXPECT_TRUE(m_title->m_bPrizeUp);
 }
@@ -312,6 +313,14 @@ TEST_F(WheelReelTest, OpeningShowsTheDaysCostAndThirdDayGift) {
         }
         EXPECT_EQ(marks, c.marks);
         EXPECT_EQ(shown, std::set<std::string>(c.pictures.begin(), c.pictures.end()));
+        // The file's "come back tomorrow" ribbon stays hidden; the board's parts show.
+        for (eng::Node* child : wheel->getChildren()) {
+            if (Shows(child, "layout/22/tomorrow.png")) {
+                EXPECT_FALSE(child->isVisible());
+            }
+        }
+        EXPECT_TRUE(wheel->Reel()->getParent()->isVisible());
+        EXPECT_TRUE(wheel->Grid()->isVisible());
         // The reel shows three different slots, one of 0-2, 3-5 and 6-8.
         for (int p = 0; p < ccbLoginEDLayer::kPlaces; ++p) {
             EXPECT_EQ(wheel->PlaceSlot(p) / 3, p);

@@ -211,4 +211,31 @@ TEST_F(TitleRun, TheListShowsClaimableThenUnfinishedThenClaimedRows) {
     }
 }
 
+// Without "11.ccbi" there is no title; a strict run fails and names the file.
+TEST(TitleRunWithoutLayout, AStrictRunFailsOnTheMissingTitle) {
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const fs::path source = QB_ASSETS_DIR, pack = fs::path(std::string(folder / "pack"));
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
+        const fs::path copy = pack / fs::relative(entry.path(), source);
+        if (entry.is_directory()) {
+            fs::create_directories(copy);
+        } else if (entry.path().filename() != "11.ccbi") {
+            fs::create_directories(copy.parent_path());
+            fs::create_symlink(entry.path(), copy);
+        }
+    }
+    e2e::writeFile(folder / "script.txt", "at 60 state visit\n");
+    e2e::Result r =
+        e2e::run({"--headless", "--strict-assets", "--title", "--assets", pack.string(), "--script",
+                  folder / "script.txt", "--out", folder / "out", "--save-dir", folder / "save"},
+                 folder);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("--strict-assets: 1 file(s)"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("11.ccbi"), std::string::npos) << r.err;
+    Json::Value visit = e2e::readJson(folder / "out/visit.json");
+    EXPECT_NE(visit["scene"].asString(), "LoginMenu");
+    EXPECT_FALSE(visit.isMember("title"));
+}
+
 }  // namespace

@@ -53,6 +53,13 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.hero, 2);
 }
 
+TEST(Options, TitleOpensTheTitleScreen) {
+    EXPECT_FALSE(parseOptions({}).options.title);
+    host::ParsedOptions p = parseOptions({"--title", "--clock", "2025-03-01 09:00"});
+    ASSERT_TRUE(p.error.empty()) << p.error;
+    EXPECT_TRUE(p.options.title);
+}
+
 TEST(Options, BadCommandLinesSayWhy) {
     struct Case {
         std::vector<std::string> args;
@@ -72,6 +79,8 @@ TEST(Options, BadCommandLinesSayWhy) {
         {{"--level", "-1"}, "--level takes"},
         {{"--level", "61"}, "--level needs a whole number"},
         {{"--out", ""}, "--out needs a folder"},
+        {{"--title", "--menu", "0"}, "--title cannot be used with --menu or --level"},
+        {{"--title", "--level", "0"}, "--title cannot be used with --menu or --level"},
     };
     for (const Case& c : cases) {
         host::ParsedOptions p = parseOptions(c.args);

@@ -126,6 +126,7 @@ public:
     void HelpMarkShow();
 
     // Keys.
+    using UseKeyBase::initKey;
     void initKey(int mode) override;
     void clearAllKey() override;
     void backCallBack(bool show) override;
@@ -149,6 +150,7 @@ public:
     eng::Node* ButtonMenu() const { return m_pButtonMenu; }
     ccbLoginEDLayer* Wheel() const { return m_pWheel; }
     ccbHelpLayer* Help() const { return m_pHelp; }
+    eng::Sprite* HelpHand() const { return m_pHand; }
 
     // With the wheel's three flags (LoginWheelOwner).
     bool m_bExitOpen = false;

@@ -158,3 +158,78 @@ TEST_F(TitleWithoutWheel, TheDayIsCountedAndKeptAndTheTitleStaysUsable) {
 
 }  // namespace
 }  // namespace titletest
+
+namespace titletest {
+namespace {
+
+// A new day's title with its wheel up and holding the keys.
+class TitleWithWheel : public TitleTest {
+protected:
+    LoginMenu* Open() {
+        GameApp::s_DateMonth = 2;
+        GameApp::s_DateDay = 28;
+        LoginMenu* title = Build();
+        Frames(int(ccbLoginEDLayer::kKeysAfterAppear * kSecond) + kSecond / 2);
+        EXPECT_TRUE(title && title->Wheel() && title->m_bWheelActive);
+        return title;
+    }
+};
+
+TEST_F(TitleWithWheel, EveryKeyAndTouchStartsTheWheel) {
+    struct Case {
+        const char* name;
+        std::optional<BkeyCode> key;  // else a tap on the title
+    };
+    const Case cases[] = {{"OK", BKEY_OK},
+                          {"BACK", BKEY_BACK},
+                          {"LEFT", BKEY_LEFT},
+                          {"digit 5", BKEY_5},
+                          {"a tap", std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Director::instance().reset();
+        GameApp::s_PrizeFree = 0;
+        LoginMenu* title = Open();
+        ASSERT_NE(title, nullptr);
+        ASSERT_EQ(GameApp::s_PrizeFree, 1);
+        ASSERT_FALSE(title->Wheel()->m_bSpinning);
+        if (c.key) {
+            Stroke(*c.key);
+        } else {
+            Tap(eng::Vec2(600.f, 300.f));
+        }
+        Frames(1);
+        EXPECT_TRUE(title->Wheel()->m_bSpinning);
+        EXPECT_EQ(GameApp::s_PrizeFree, 0);  // the day's free spin is used
+        EXPECT_FALSE(title->m_bExitOpen);
+    }
+}
+
+TEST_F(TitleWithWheel, ItsCloseItemTakesTheTouchBeforeTheTitle) {
+    LoginMenu* title = Open();
+    ASSERT_NE(title, nullptr);
+    Tap(eng::Vec2(50.f, 440.f));
+    EXPECT_FALSE(title->m_bPrizeUp);
+    EXPECT_EQ(GameApp::s_PrizeFree, 1);  // closed unspun
+    EXPECT_EQ(title->Wheel()->m_iTick, 0);
+    Frames(int(ccbLoginEDLayer::kKeysAfterClose * kSecond) + 2);
+    EXPECT_FALSE(title->m_bWheelActive);
+    EXPECT_EQ(title->KeyMode(), LoginMenu::kKeyTitle);
+    EXPECT_EQ(title->getItemNum(), 1);
+}
+
+TEST_F(TitleWithWheel, TheTitlesButtonsWaitForTheWheel) {
+    LoginMenu* title = Open();
+    ASSERT_NE(title, nullptr);
+    for (void (LoginMenu::*press)(eng::Ref*) :
+         {&LoginMenu::OnExitGame, &LoginMenu::OnAchieve, &LoginMenu::OnBack, &LoginMenu::OnShop}) {
+        (title->*press)(nullptr);
+        EXPECT_FALSE(title->m_bExitOpen);
+        EXPECT_FALSE(title->m_bAchieveShown);
+        EXPECT_FALSE(MainMenu::m_bShop);
+        EXPECT_TRUE(title->m_bPrizeUp);
+    }
+}
+
+}  // namespace
+}  // namespace titletest

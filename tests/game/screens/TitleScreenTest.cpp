@@ -14,6 +14,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "keynav/BKeyPoint.h"
+#include "screens/ccbHelpLayer.h"
 
 namespace titletest {
 namespace {
@@ -384,6 +385,24 @@ TEST_F(TitleTest, ShopLeavesForTheMenuSceneOpeningOnTheShop) {
     Frames(1);
     EXPECT_EQ(LoginMenu::s_pLogin, nullptr);
     EXPECT_EQ(MainMenu::m_iStatus, -1);  // the menu scene is loading
+}
+
+TEST_F(TitleTest, ThePointingHandShowsUntilTheHelpHintIsSeenAndStored) {
+    for (int mark : {0, 1}) {
+        SCOPED_TRACE("help mark " + std::to_string(mark));
+        GameApp::s_HelpMark = mark;
+        eng::Director::instance().reset();
+        LoginMenu* title = Build();
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(title->Help(), nullptr);
+        EXPECT_FALSE(title->Help()->isVisible());
+        ASSERT_NE(title->HelpHand(), nullptr);
+        EXPECT_EQ(title->HelpHand()->getParent(), title->Help());
+        EXPECT_EQ(title->HelpHand()->isVisible(), mark == 0);
+        GameApp::s_HelpMark = 0;
+        GameApp::LoadAll();
+        EXPECT_EQ(GameApp::s_HelpMark, 1);
+    }
 }
 
 TEST_F(TitleTest, AMissingLayoutLeavesNoTitle) {

@@ -74,7 +74,9 @@ protected:
 };
 
 TEST_F(WheelReelTest, TurnsEverySevenTicksDecidesAfterTick112AndStopsUnderTheFrame) {
-    for (long seed : {1L, 2L, 3L, 5L, 8L, 13L}) {
+    // With seeds 8, 40 and 10 the turn meant to bring the choice under the frame collides once,
+    // twice and four times, and the choice is made again.
+    for (long seed : {2L, 3L, 5L, 8L, 40L, 10L}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         srand48(seed);
         GameApp::s_PrizeFree = 1;

@@ -494,9 +494,10 @@ int ccbLoginEDLayer::RandomResult() {
         const int slot = candidates[size_t((n - 1) % int(candidates.size()))];
         if (int(lrand48() % kPerCent) < Slot(slot).chance) return slot;
     }
-    // Only slots restored from a damaged record can leave every pass without a taker.
-    eng::log("ccbLoginEDLayer: no slot kept in any pass; slot 0 is chosen");
-    return 0;
+    // Only slots restored from a damaged record can leave every pass without a taker; any slot
+    // then serves, drawn so that the reel can always find one not in view.
+    eng::log("ccbLoginEDLayer: no slot kept in any pass; one is drawn at random");
+    return int(lrand48() % kSlotCount);
 }
 
 void ccbLoginEDLayer::GetPrize() {

@@ -103,6 +103,18 @@ TEST_F(WheelReelTest, TurnsEverySevenTicksDecidesAfterTick112AndStopsUnderTheFra
     }
 }
 
+TEST_F(WheelReelTest, ADamagedDayWhoseSlotsNoPassKeepsStillStops) {
+    // Every slot a tier-3 row of chance 0: no pass of the choice has a taker.
+    SaveSlots(std::vector<int>(10, 6));
+    ccbLoginEDLayer* wheel = OpenWheel();
+    ASSERT_NE(wheel, nullptr);
+    wheel->OnStart(nullptr);
+    SpinTrace t = Trace(wheel);
+    EXPECT_GT(t.announcedAt, 0);
+    EXPECT_TRUE(t.distinct);
+    EXPECT_EQ(wheel->PlaceSlot(1), wheel->m_iChosen);
+}
+
 TEST_F(WheelReelTest, ThePrizeIsSavedAndTheKeysComeBackThreeSecondsAfterThePanel) {
     SaveSlots(kCoinDay);
     ccbLoginEDLayer* wheel = OpenWheel();

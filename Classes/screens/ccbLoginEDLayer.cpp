@@ -79,6 +79,8 @@ constexpr int kPassDrawSpread = 8;
 constexpr int kPerCent = 100;
 constexpr int kPassTiers = 5;
 constexpr int kSlotsPerPlace = 3;
+// Choices the reel makes at one turn before it takes any slot.
+constexpr int kMaxChoices = 100;
 // Where the reel starts while nothing is chosen yet.
 constexpr int kUndecidedSlot = 5;
 
@@ -408,10 +410,12 @@ void ccbLoginEDLayer::rotate() {
 }
 
 int ccbLoginEDLayer::drawPlaceZeroSlot() {
-    for (;;) {
+    for (int choices = 0;; ++choices) {
         int slot;
         if (m_iTick > kDecideAfterTick && !m_bDecided) {
-            slot = RandomResult();
+            // A saved day from a damaged record may keep only slots that are in view; the reel
+            // then takes any slot rather than turn for ever.
+            slot = choices < kMaxChoices ? RandomResult() : int(lrand48() % kSlotCount);
             m_bJustDecided = true;
             m_iChosen = slot;
             m_bDecided = true;

@@ -103,16 +103,34 @@ TEST_F(WheelReelTest, TurnsEverySevenTicksDecidesAfterTick112AndStopsUnderTheFra
     }
 }
 
-TEST_F(WheelReelTest, ADamagedDayWhoseSlotsNoPassKeepsStillStops) {
-    // Every slot a tier-3 row of chance 0: no pass of the choice has a taker.
-    SaveSlots(std::vector<int>(10, 6));
-    ccbLoginEDLayer* wheel = OpenWheel();
-    ASSERT_NE(wheel, nullptr);
-    wheel->OnStart(nullptr);
-    SpinTrace t = Trace(wheel);
-    EXPECT_GT(t.announcedAt, 0);
-    EXPECT_TRUE(t.distinct);
-    EXPECT_EQ(wheel->PlaceSlot(1), wheel->m_iChosen);
+TEST_F(WheelReelTest, ADamagedSavedDayStillStops) {
+    struct Case {
+        const char* name;
+        std::vector<int> day;
+    };
+    const Case cases[] = {
+        // Every slot a tier-3 row of chance 0: no pass of the choice has a taker.
+        {"no slot kept", std::vector<int>(10, 6)},
+        // Only slot 1 is ever kept, and it is often in view when the choice is made.
+        {"one slot kept", {6, 0, 6, 6, 6, 6, 6, 6, 6, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (long seed = 1; seed <= 8; ++seed) {
+            SCOPED_TRACE("seed " + std::to_string(seed));
+            srand48(seed);
+            GameApp::s_PrizeFree = 1;
+            SaveSlots(c.day);
+            ccbLoginEDLayer* wheel = OpenWheel();
+            ASSERT_NE(wheel, nullptr);
+            wheel->OnStart(nullptr);
+            SpinTrace t = Trace(wheel);
+            EXPECT_GT(t.announcedAt, 0);
+            EXPECT_TRUE(t.distinct);
+            EXPECT_EQ(wheel->PlaceSlot(1), wheel->m_iChosen);
+            wheel->removeFromParent();
+        }
+    }
 }
 
 TEST_F(WheelReelTest, ThePrizeIsSavedAndTheKeysComeBackThreeSecondsAfterThePanel) {

@@ -26,7 +26,7 @@ constexpr int kMaxPictures = 64;
 const char* const kScreenClasses[] = {
     "ccbGameBossMenu", "ccbGameStart",       "ccbSkillLayer",    "ccbStartGame",
     "ccbGetItemLayer", "ccbBossBox",         "ccbControlMenu",   "ccbPauseMenu",
-    "ccbGameoverMenu", "ccbGameoverBtnMenu", "ccbGetPrizeLayer",
+    "ccbGameoverMenu", "ccbGameoverBtnMenu", "ccbGetPrizeLayer", "ccbLoginEDLayer",
 };
 
 // A screen that takes every name the file binds.

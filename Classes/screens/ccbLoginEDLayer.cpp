@@ -68,6 +68,21 @@ constexpr int kGiftWeapon = 7;
 const eng::Color4B kShade(20, 20, 20, 230);
 const eng::Size kShadeSize(1800.f, 600.f);
 constexpr int kHiddenRootChild = 5;  // the "come back tomorrow" ribbon
+constexpr int kReelFrameZ = 5;
+constexpr int kPrizePanelZ = 5;
+
+// The draws: a slot's row is the n-th free one of its tier, n in 1-20; a pass of RandomResult
+// takes the n-th slot of its tier, n in 1-8, and keeps it by its chance in per cent, with
+// tiers 5 and 6 counting as 0 and 1; each reel place opens on one of three slots.
+constexpr int kRowDrawSpread = 20;
+constexpr int kPassDrawSpread = 8;
+constexpr int kPerCent = 100;
+constexpr int kPassTiers = 5;
+constexpr int kSlotsPerPlace = 3;
+// Choices the reel makes at one turn before it takes any slot.
+constexpr int kMaxChoices = 100;
+// Where the reel starts while nothing is chosen yet.
+constexpr int kUndecidedSlot = 5;
 
 std::string ItemPicture(int index) {
     return "tu16/item/" + std::to_string(index) + ".png";
@@ -172,7 +187,7 @@ void ccbLoginEDLayer::onNodeLoaded(eng::Node* /*node*/) {
     m_pGrid = RootChild(this, kGridTag);
     m_pReelFrame = RootChild(this, kReelFrameTag);
     m_pThirdDay = RootChild(this, kThirdDayTag);
-    reorderChild(m_pReelFrame, 5);
+    reorderChild(m_pReelFrame, kReelFrameZ);
     buildReel();
     buildThirdDayPanel();
     addPrizePanel();
@@ -237,7 +252,7 @@ void ccbLoginEDLayer::addPrizePanel() {
     m_pPrizePanel = ccbGetPrizeLayer::ReadFromFile();
     if (!m_pPrizePanel) return;
     m_pPrizePanel->setPosition(0.f, 0.f);
-    addChild(m_pPrizePanel, 5);
+    addChild(m_pPrizePanel, kPrizePanelZ);
 }
 
 void ccbLoginEDLayer::initPrize() {
@@ -263,7 +278,7 @@ void ccbLoginEDLayer::initPrize() {
             if (entry.tier == tier && !entry.taken) free.push_back(&entry);
         }
         // The n-th free row of the tier, counted cyclically through the table from row 0.
-        const int n = int(lrand48() % 20) + 1;
+        const int n = int(lrand48() % kRowDrawSpread) + 1;
         PrizeEntry* chosen = free[size_t((n - 1) % int(free.size()))];
         chosen->taken = true;
         m_slots[size_t(i)] = chosen->index;
@@ -324,7 +339,7 @@ void ccbLoginEDLayer::fillReel() {
     for (int p = 0; p < kPlaces; ++p) m_pReel->removeChildByTag(kFirstReelTag + p);
     for (int p = 0; p < kPlaces; ++p) {
         m_iPlaceSprite[size_t(p)] = p;
-        const int slot = 3 * p + int(lrand48() % 3);
+        const int slot = kSlotsPerPlace * p + int(lrand48() % kSlotsPerPlace);
         m_iPlaceSlot[size_t(p)] = slot;
         eng::Sprite* picture = common::SpriteOrBlank(ItemPicture(Slot(slot).index));
         picture->setPosition(kPlacePitch * float(p) + kPlaceLeft, kReelPictureY);
@@ -360,7 +375,7 @@ void ccbLoginEDLayer::Start(float /*dt*/) {
     m_iOffset = 0;
     m_iSpeed = kStartSpeed;
     m_bDecided = false;
-    m_iChosen = 5;
+    m_iChosen = kUndecidedSlot;
     if (m_pPrizePanel) m_pPrizePanel->SetFinished(false);
     schedule([this](float dt) { Timer(dt); }, kTimerKey, kTickSeconds);
 }
@@ -395,10 +410,12 @@ void ccbLoginEDLayer::rotate() {
 }
 
 int ccbLoginEDLayer::drawPlaceZeroSlot() {
-    for (;;) {
+    for (int choices = 0;; ++choices) {
         int slot;
         if (m_iTick > kDecideAfterTick && !m_bDecided) {
-            slot = RandomResult();
+            // A saved day from a damaged record may keep only slots that are in view; the reel
+            // then takes any slot rather than turn for ever.
+            slot = choices < kMaxChoices ? RandomResult() : int(lrand48() % kSlotCount);
             m_bJustDecided = true;
             m_iChosen = slot;
             m_bDecided = true;
@@ -474,16 +491,17 @@ int ccbLoginEDLayer::RandomResult() {
     for (int target = kFirstPassTarget; target >= 0; --target) {
         std::vector<int> candidates;
         for (int slot = 0; slot < kSlotCount; ++slot) {
-            if (Slot(slot).tier % 5 == target) candidates.push_back(slot);
+            if (Slot(slot).tier % kPassTiers == target) candidates.push_back(slot);
         }
-        const int n = int(lrand48() % 8) + 1;
+        const int n = int(lrand48() % kPassDrawSpread) + 1;
         if (candidates.empty()) continue;
         const int slot = candidates[size_t((n - 1) % int(candidates.size()))];
-        if (int(lrand48() % 100) < Slot(slot).chance) return slot;
+        if (int(lrand48() % kPerCent) < Slot(slot).chance) return slot;
     }
-    // Only slots restored from a damaged record can leave every pass without a taker.
-    eng::log("ccbLoginEDLayer: no slot kept in any pass; slot 0 is chosen");
-    return 0;
+    // Only slots restored from a damaged record can leave every pass without a taker; any slot
+    // then serves, drawn so that the reel can always find one not in view.
+    eng::log("ccbLoginEDLayer: no slot kept in any pass; one is drawn at random");
+    return int(lrand48() % kSlotCount);
 }
 
 void ccbLoginEDLayer::GetPrize() {

@@ -74,7 +74,9 @@ protected:
 };
 
 TEST_F(WheelReelTest, TurnsEverySevenTicksDecidesAfterTick112AndStopsUnderTheFrame) {
-    for (long seed : {1L, 2L, 3L, 5L, 8L, 13L}) {
+    // With seeds 8, 40 and 10 the turn meant to bring the choice under the frame collides once,
+    // twice and four times, and the choice is made again.
+    for (long seed : {2L, 3L, 5L, 8L, 40L, 10L}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         srand48(seed);
         GameApp::s_PrizeFree = 1;
@@ -98,6 +100,36 @@ TEST_F(WheelReelTest, TurnsEverySevenTicksDecidesAfterTick112AndStopsUnderTheFra
         EXPECT_EQ(t.announcedAt, t.prizeAt + 49);
         EXPECT_EQ(wheel->PrizePanel()->GetPrize(), wheel->Slot(wheel->m_iChosen).index);
         wheel->removeFromParent();
+    }
+}
+
+TEST_F(WheelReelTest, ADamagedSavedDayStillStops) {
+    struct Case {
+        const char* name;
+        std::vector<int> day;
+    };
+    const Case cases[] = {
+        // Every slot a tier-3 row of chance 0: no pass of the choice has a taker.
+        {"no slot kept", std::vector<int>(10, 6)},
+        // Only slot 1 is ever kept, and it is often in view when the choice is made.
+        {"one slot kept", {6, 0, 6, 6, 6, 6, 6, 6, 6, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (long seed = 1; seed <= 8; ++seed) {
+            SCOPED_TRACE("seed " + std::to_string(seed));
+            srand48(seed);
+            GameApp::s_PrizeFree = 1;
+            SaveSlots(c.day);
+            ccbLoginEDLayer* wheel = OpenWheel();
+            ASSERT_NE(wheel, nullptr);
+            wheel->OnStart(nullptr);
+            SpinTrace t = Trace(wheel);
+            EXPECT_GT(t.announcedAt, 0);
+            EXPECT_TRUE(t.distinct);
+            EXPECT_EQ(wheel->PlaceSlot(1), wheel->m_iChosen);
+            wheel->removeFromParent();
+        }
     }
 }
 

@@ -24,9 +24,9 @@ constexpr int kMaxPictures = 64;
 
 // The root classes the game's layouts name.
 const char* const kScreenClasses[] = {
-    "ccbGameBossMenu", "ccbGameStart",       "ccbSkillLayer",    "ccbStartGame",
-    "ccbGetItemLayer", "ccbBossBox",         "ccbControlMenu",   "ccbPauseMenu",
-    "ccbGameoverMenu", "ccbGameoverBtnMenu", "ccbGetPrizeLayer",
+    "ccbGameBossMenu",  "ccbGameStart",    "ccbSkillLayer", "ccbStartGame",    "ccbGetItemLayer",
+    "ccbBossBox",       "ccbControlMenu",  "ccbPauseMenu",  "ccbGameoverMenu", "ccbGameoverBtnMenu",
+    "ccbGetPrizeLayer", "ccbLoginEDLayer", "MainMenu",      "ccbHelpLayer",
 };
 
 // A screen that takes every name the file binds.

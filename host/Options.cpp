@@ -64,6 +64,7 @@ const std::map<std::string, FlagSetter>& flags() {
         {"--demo", [](Options& o) { o.demo = true; }},
         {"--shop", [](Options& o) { o.shop = true; }},
         {"--heroes", [](Options& o) { o.heroes = true; }},
+        {"--title", [](Options& o) { o.title = true; }},
     };
     return table;
 }
@@ -119,6 +120,8 @@ void checkCombinations(const Options& o) {
     if (o.shop && !o.menu) throw OptionError{"--shop needs --menu"};
     if (o.heroes && (o.menu || o.level))
         throw OptionError{"--heroes cannot be used with --menu or --level"};
+    if (o.title && (o.menu || o.level || o.heroes))
+        throw OptionError{"--title cannot be used with --menu, --level or --heroes"};
     if (o.out.empty()) throw OptionError{"--out needs a folder"};
 }
 
@@ -197,6 +200,10 @@ Options:
   --heroes           Open hero selection on the saved record (a fresh save folder gets the
                      first-run one) as the game's own ways into it do: its cards rise over
                      0.8 s, then the focus row (first, third, second hero) takes keys.
+  --title            Open the title screen on the saved record (a fresh save folder gets the
+                     first-run one), as the first-login scene does: the buttons slide in over
+                     frames 1-45, and the day's login count, its gift and the daily wheel
+                     follow the engine clock (see --clock). "scene" is LoginMenu.
 
 Script (--script): one line per event, '#' starts a comment, blank lines are ignored.
   at FRAME press KEY     a remote key goes down
@@ -224,7 +231,12 @@ m_bBodyShown, "buttons": "select" or "unlock" for hero types 0-2, and the "timel
 "shop" (while the menu scene holds the shop: page, view, selected, ticks, tutorialDone,
 guideStep, equipRunning, keyState, saleEntry, what the detail view shows, and the preview's
 shots and animation), "pause" (the level's pause menu: active, hasFocus), "prizePanel" (a
-shown screen's prize announcement: finished, prize) and whatever else the game reports.
+shown screen's prize announcement: finished, prize), "title" (the title screen's m_bEntering,
+m_bPrizeUp, m_bWheelActive, m_bExitOpen, m_bAchieveShown, m_iFirstRow, m_iListPos, keyMode and
+its list rows in order: achieve, button claimable/unfinished/claimed), "wheel" (the title's
+daily login wheel: visible, m_bSpinning, m_iTick, m_bDecided, m_iChosen, the ten slots' prize
+entries, the reel's three places with their slot, sprite and x) and whatever else the game
+reports.
 
 Exit status: 0 when the run went through; 1 when it failed (a missing or damaged file with
 --strict-assets, a shot or state that could not be written, no display for the window, a

@@ -27,6 +27,7 @@ struct Options {
     int difficulty = 0;       // for --menu and --level
     bool shop = false;        // --menu opens on the shop
     bool heroes = false;      // open on hero selection
+    bool title = false;       // the title screen opens on the saved record
 };
 
 struct ParsedOptions {

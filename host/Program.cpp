@@ -33,6 +33,8 @@
 #include "host/SceneNames.h"
 #include "host/Script.h"
 #include "host/ShopState.h"
+#include "host/TitleStart.h"
+#include "host/WheelState.h"
 #include "host/WindowHost.h"
 #include "jni/NativeEntry.h"
 #include "keynav/GameManager.h"
@@ -69,6 +71,7 @@ void registerGameSceneNames() {
     names.addClass<CGameControler>("CGameControler");
     registerMenuSceneNames();
     registerHeroesSceneNames();
+    registerTitleSceneNames();
 }
 
 bool isFolder(const std::string& path) {
@@ -117,6 +120,8 @@ void startGame(const Options& options) {
     registerHeroesState();
     registerShopState();
     registerOverlayState();
+    registerTitleState();
+    registerWheelState();
     registerGameSceneNames();
     if (options.demo) {
         startDemo();
@@ -128,6 +133,7 @@ void startGame(const Options& options) {
     if (options.level) startLevel(*options.level, options.hero.value_or(-1), options.difficulty);
     if (options.menu) startMenu(*options.menu, options.difficulty, options.shop);
     if (options.heroes) startHeroes();
+    if (options.title) startTitle();
 }
 
 void stopGame() {

@@ -21,6 +21,8 @@ ContentPack standardPack() {
     pack.add("sounds", writeSounds);
     pack.add("tips", writeTips);
     pack.add("overlay layouts", writeOverlayLayouts);
+    pack.add("title layout", writeTitleLayout);
+    pack.add("wheel layout", writeWheelLayout);
     pack.add("maps", writeLevelMaps);
     pack.add("hero armatures", writeHeroArmatures);
     pack.add("hero choice layout", writeHeroChoiceLayout);

@@ -58,6 +58,10 @@ void writePlayPictures(ContentWriter& writer);
 
 // The front-end screens: "tu/", "tuUI/", "LevelName/", "tu2/", "tu14/", "tu16/", "tu18/".
 void writeMenuPictures(ContentWriter& writer);
+// "11.ccbi", the title screen, and "21.ccbi", its help pages.
+void writeTitleLayout(ContentWriter& writer);
+// "22.ccbi", the daily login wheel.
+void writeWheelLayout(ContentWriter& writer);
 // The shop's pictures under "tu3/".
 void writeShopPictures(ContentWriter& writer);
 // "5.ccbi", the shop of the menu scene, with its pictures under "layout/5/".

@@ -136,12 +136,29 @@ void writeTitleButtons(ContentWriter& out) {
     icons::skull(boss, 55, 36, 40);
     art::rimText(boss, "BOSSES", 0, 56, 110, 28, art::textStyle(18, pal::kGold));
     out.writePng("tuUI/bossbtn.jpg", boss);
-    art::writeButton(out, "tuUI/kaishiyouxi.png", "tuUI/kaishiyouxi2.png", 157, 82, "START",
-                     pal::kEmber);
-    art::writeButton(out, "tuUI/shangdian.png", "tuUI/shangdian2.png", 139, 58, "SHOP",
-                     pal::kHeroBlue);
-    art::writeButton(out, "tuUI/bangzhu.png", "tuUI/bangzhu2.png", 139, 58, "AWARDS", pal::kTeal);
-    art::writeButton(out, "tuUI/guanyu.png", "tuUI/guanyu2.png", 139, 58, "EXIT", pal::kSlate);
+    // The title screen's buttons slide in anchored at their bottom right, which the slide leaves
+    // a little right of and below their focus boxes; the transparent margins put each plate
+    // exactly on its box.
+    struct TitleButton {
+        const char* normal;
+        const char* pressed;
+        const char* word;
+        Color4B face;
+        int plateW, plateH, w, h;
+    };
+    const TitleButton buttons[] = {
+        {"tuUI/kaishiyouxi.png", "tuUI/kaishiyouxi2.png", "START", pal::kEmber, 157, 82, 168, 91},
+        {"tuUI/shangdian.png", "tuUI/shangdian2.png", "SHOP", pal::kHeroBlue, 139, 58, 143, 76},
+        {"tuUI/bangzhu.png", "tuUI/bangzhu2.png", "AWARDS", pal::kTeal, 139, 58, 143, 76},
+        {"tuUI/guanyu.png", "tuUI/guanyu2.png", "EXIT", pal::kSlate, 139, 58, 143, 76},
+    };
+    for (const TitleButton& b : buttons) {
+        for (bool pressed : {false, true}) {
+            Canvas picture(b.w, b.h);
+            picture.blit(art::buttonPicture(b.plateW, b.plateH, b.word, b.face, pressed), 0, 0);
+            out.writePng(pressed ? b.pressed : b.normal, picture);
+        }
+    }
 }
 
 void writeLevelNames(ContentWriter& out) {
@@ -274,10 +291,11 @@ void writeWheel(ContentWriter& out) {
     Canvas tile(92, 89);
     art::plate(tile, 0, 0, 92, 89, pal::kHeroBlue, 14);
     out.writePng("tu16/di.png", tile);
-    Canvas mark(40, 40);
-    art::fillCircle(mark, 20, 20, 18, pal::kInk);
-    art::fillCircle(mark, 20, 20, 15, pal::kLeaf);
-    art::strokePath(mark, {{11, 20}, {18, 27}, {30, 13}}, 5, pal::kWhite);
+    // A day still to come: a dark cover over the day's badge on the wheel's side panel.
+    Canvas mark(46, 46);
+    art::fillCircle(mark, 23, 23, 23, pal::withAlpha(pal::kInk, 235));
+    art::fillCircle(mark, 23, 23, 17, pal::withAlpha(pal::kShadow, 235));
+    art::fillCircle(mark, 23, 23, 4, pal::kMist);
     out.writePng("tu16/an.png", mark);
     Canvas coins(90, 80);
     icons::coin(coins, 34, 44, 24);
@@ -300,9 +318,11 @@ void writeWheel(ContentWriter& out) {
     writeFrames(out, "tu16/san", 2, 92, 89, [](Canvas& c, float, int i) {
         fx::sparkles(c, 0, 0, w(c), h(c), 4, art::cycle(i, 4), seedOf("san"), pal::kGold);
     });
-    Canvas reel(440, 150);
-    art::fillRoundRect(reel, 0, 0, 440, 150, 12, pal::kPaper);
-    art::strokeRoundRect(reel, 0, 0, 440, 150, 12, 4, pal::kGoldDark);
+    // The reel's backdrop is centred 45 left of and 54 below the reel's window, so the picture
+    // is wider and taller than the window and paints only behind it.
+    Canvas reel(522, 254);
+    art::fillRoundRect(reel, 90, 0, 432, 146, 12, pal::kPaper);
+    art::strokeRoundRect(reel, 90, 0, 432, 146, 12, 4, pal::kGoldDark);
     out.writePng("tu16/zhuanpan/limian.png", reel);
     Canvas stripe(390, 60);
     for (float x = 0; x < 390; x += 30) {

@@ -171,6 +171,8 @@ void achievementIcon(Canvas& c, int a) {
     art::rimText(c, kTiers[achievementTier(a) - 1], 36, 46, 32, 22, art::textStyle(15, pal::kGold));
 }
 
+constexpr int kRowButtonW = 80;
+
 void writeAchievements(ContentWriter& out) {
     for (int a = 0; a < kAchievements; ++a) {
         std::string n = std::to_string(a + 1);
@@ -192,10 +194,13 @@ void writeAchievements(ContentWriter& out) {
     art::fillRoundRect(fill, 1, 1, 143, 10, 5, pal::kLeaf);
     out.writePng("tu7/jindi2.png", back);
     out.writePng("tu7/jindu1.png", fill);
-    out.writePng("tu7/yilingqu.png", art::labelPlate(110, 46, "CLAIMED", pal::kSlate, pal::kLeaf));
-    art::writeButton(out, "tu7/weilingqu.png", "tu7/weilingqu2.png", 110, 46, "CLAIM", pal::kGold);
+    // A row's button stands right of the medal count, which two digits leave room for.
+    out.writePng("tu7/yilingqu.png",
+                 art::labelPlate(kRowButtonW, 46, "CLAIMED", pal::kSlate, pal::kLeaf));
+    art::writeButton(out, "tu7/weilingqu.png", "tu7/weilingqu2.png", kRowButtonW, 46, "CLAIM",
+                     pal::kGold);
     out.writePng("tu7/weidacheng.png",
-                 art::labelPlate(110, 46, "NOT YET", pal::kShadow, pal::kMist));
+                 art::labelPlate(kRowButtonW, 46, "NOT\nYET", pal::kShadow, pal::kMist));
     out.writePng("tu7/xianshikelingqu.png", art::labelPlate(170, 40, "Show claimable", pal::kTeal));
     out.writePng("tu7/xianshiquanbu.png", art::labelPlate(170, 40, "Show all", pal::kTeal));
     Canvas list(640, 440);
@@ -204,8 +209,9 @@ void writeAchievements(ContentWriter& out) {
     Canvas frame(680, 470);
     art::strokeRoundRect(frame, 0, 0, 680, 470, 24, 8, pal::kInk);
     art::strokeRoundRect(frame, 3, 3, 674, 464, 22, 4, pal::kGold);
-    art::plate(frame, 220, 0, 240, 44, pal::kGoldDark, 14);
-    art::rimText(frame, "AWARDS", 220, 0, 240, 44, art::textStyle(26, pal::kWhite));
+    // The title tab stays within the strip above the list's first row.
+    art::plate(frame, 250, 0, 180, 24, pal::kGoldDark, 8);
+    art::rimText(frame, "AWARDS", 250, 0, 180, 24, art::textStyle(18, pal::kWhite));
     out.writePng("tu7/waikuang.png", frame);
     out.writePng("tu7/suzi.png", art::digitStrip(20, 29, pal::kGold));
     out.writePng("tu7/suzi2.png", art::digitStrip(12, 16, pal::kWhite));

@@ -53,6 +53,13 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.hero, 2);
 }
 
+TEST(Options, TitleOpensTheTitleScreen) {
+    EXPECT_FALSE(parseOptions({}).options.title);
+    host::ParsedOptions p = parseOptions({"--title", "--clock", "2025-03-01 09:00"});
+    ASSERT_TRUE(p.error.empty()) << p.error;
+    EXPECT_TRUE(p.options.title);
+}
+
 TEST(Options, BadCommandLinesSayWhy) {
     struct Case {
         std::vector<std::string> args;
@@ -74,6 +81,9 @@ TEST(Options, BadCommandLinesSayWhy) {
         {{"--out", ""}, "--out needs a folder"},
         {{"--heroes", "--menu", "-1"}, "--heroes cannot be used with --menu or --level"},
         {{"--level", "3", "--heroes"}, "--heroes cannot be used with --menu or --level"},
+        {{"--title", "--menu", "0"}, "--title cannot be used with --menu, --level or --heroes"},
+        {{"--title", "--level", "0"}, "--title cannot be used with --menu, --level or --heroes"},
+        {{"--title", "--heroes"}, "--title cannot be used with --menu, --level or --heroes"},
     };
     for (const Case& c : cases) {
         host::ParsedOptions p = parseOptions(c.args);

@@ -11,6 +11,7 @@
 #include "play/CGameControler.h"
 #include "play/MonsterTables.h"
 #include "screens/MainMenu.h"
+#include "shop/ShopPurchase.h"
 
 namespace host {
 
@@ -219,6 +220,8 @@ void registerLevelState() {
 void startLevel(int level, int heroType, int difficulty) {
     GameApp::DataInit2();  // a fresh save folder plays with the first-run record
     if (heroType >= 0) GameApp::s_HeroType = heroType;
+    // The menu scene's shop build would have armed the hero with weapons the hero can use.
+    ShopPurchase::EquipmentCheck();
     if (!IsTutorialLevel(level)) {
         GameApp::ChangeScene(MainMenu::StartGame(level, difficulty));
         return;

@@ -213,9 +213,11 @@ State files are JSON with sorted keys: "frame", "scene" (the class of the runnin
 layer), "controller" (the level's figures, only inside a level), "record" (the player's
 progress), "keys" (the key stack's layers, bottom to top: class, flags, row lengths, focus
 [row, column], the focused point and the highlight), "menu" (the menu scene's m_iStatus,
-m_iDifficult, m_bShop and m_bIsShop), "pause" (the level's pause menu: active, hasFocus),
-"prizePanel" (a shown screen's prize announcement: finished, prize) and whatever else the game
-reports.
+m_iDifficult, m_bShop and m_bIsShop), "shop" (while the menu scene holds the shop: page, view,
+selected, ticks, tutorialDone, guideStep, equipRunning, keyState, saleEntry, what the detail
+view shows, and the preview's shots and animation), "pause" (the level's pause menu: active,
+hasFocus), "prizePanel" (a shown screen's prize announcement: finished, prize) and whatever else
+the game reports.
 
 Exit status: 0 when the run went through; 1 when it failed (a missing or damaged file with
 --strict-assets, a shot or state that could not be written, no display for the window, a

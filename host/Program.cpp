@@ -31,6 +31,7 @@
 #include "host/RecordState.h"
 #include "host/SceneNames.h"
 #include "host/Script.h"
+#include "host/ShopState.h"
 #include "host/WindowHost.h"
 #include "jni/NativeEntry.h"
 #include "keynav/GameManager.h"
@@ -112,6 +113,7 @@ void startGame(const Options& options) {
     registerLevelState();
     registerMenuState();
     registerOverlayState();
+    registerShopState();
     registerGameSceneNames();
     if (options.demo) {
         startDemo();

@@ -31,6 +31,7 @@ struct AttackingObject {
     int frames = 0;  // knife: frames left in the swing
     int life = -1;   // frames left; -1 never ends by age
     int shotId = 0;
-    int bursts = 1;  // a gun-9 rocket bursts into homing rockets
+    int weapon = -1;  // the weapon id it came from where the owner keeps no slot (-1 none)
+    int bursts = 1;   // a gun-9 rocket bursts into homing rockets
     bool checksWalls = true;
 };

@@ -20,8 +20,8 @@ namespace {
 constexpr int kHeroZ = 4;
 constexpr int kDefaultFrames = 40;
 constexpr float kArmScale = 1.25f;
-constexpr int kKnifeDisplayBase = 20;  // weapon display indexes above 19 are knives
-constexpr int kMaxGunDisplay = 19;
+constexpr int kKnifeDisplayBase = CHero::kFirstBladeDisplay;
+constexpr int kMaxGunDisplay = kKnifeDisplayBase - 1;
 
 struct FileSet {
     const char* name;
@@ -125,30 +125,34 @@ void CHero::CreateHero(eng::Node* map) {
     // shows every display (both weapons, the blade's trail) until the blend ends.
     m_pArmature->getAnimation()->playByIndex(0, 0);
     m_iAction = 1;
-    DressWeapons();
+    DressWeapons(m_pArmature.get(), m_iHeroType);
     m_pFire = MakeArmature("qianghuohua");
     map->addChild(m_pFire.get(), kHeroZ);
 }
 
-void CHero::DressWeapons() {
-    if (m_iHeroType == 2) return;
-    eng::Bone* arm = m_pArmature->getBone("shou1");
-    eng::Bone* knife = m_pArmature->getBone("dao");
+void CHero::DressWeapons(eng::Armature* armature, int heroType) {
+    if (heroType == kBotHero) return;
+    eng::Bone* arm = armature->getBone("shou1");
+    eng::Bone* knife = armature->getBone("dao");
     if (arm) arm->setScale(kArmScale);
-    int guns = m_iHeroType == 0 ? kType0Guns : int(std::size(kGunDisplays));
-    int knives = m_iHeroType == 0 ? kType0Knives : int(std::size(kKnifeDisplays));
+    int guns = heroType == 0 ? kType0Guns : int(std::size(kGunDisplays));
+    int knives = heroType == 0 ? kType0Knives : int(std::size(kKnifeDisplays));
     dress(arm, kGunDisplays, guns);
     dress(knife, kKnifeDisplays, knives);
-    if (knife && m_iHeroType == 0) knife->setScale(kArmScale);
+    if (knife && heroType == 0) knife->setScale(kArmScale);
 }
 
-void CHero::ChangeWeapon(int weapon) {
-    if (m_iHeroType == 2) return;
+void CHero::ShowWeapon(eng::Armature* armature, int heroType, int weapon) {
+    if (heroType == kBotHero) return;
     int display = GameApp::WeaponIndex(weapon);
     if (display < 0) return;
     const char* boneName = display > kMaxGunDisplay ? "dao" : "shou1";
     if (display > kMaxGunDisplay) display -= kKnifeDisplayBase;
-    if (eng::Bone* bone = m_pArmature->getBone(boneName)) bone->changeDisplayByIndex(display);
+    if (eng::Bone* bone = armature->getBone(boneName)) bone->changeDisplayByIndex(display);
+}
+
+void CHero::ChangeWeapon(int weapon) {
+    ShowWeapon(m_pArmature.get(), m_iHeroType, weapon);
 }
 
 void CHero::RunAction(int n, int frames) {

@@ -11,11 +11,22 @@
 
 class CHero : public eng::Layer {
 public:
+    // Weapon displays (GameApp::WeaponIndex) from this one on are on the blade bone.
+    static constexpr int kFirstBladeDisplay = 20;
+
     // Registers the armature files of `heroType` and builds the hero on `map`.
     static CHero* Create(int heroType, eng::Node* map);
     ~CHero() override;
 
     void ChangeWeapon(int weapon);
+    // Gives a hero armature of `heroType` the weapon displays on its arm and blade bones; the
+    // bot's armature carries its own weapons and is left alone.
+    static void DressWeapons(eng::Armature* armature, int heroType);
+    // Shows a weapon's display on the arm or blade bone of such an armature.
+    static void ShowWeapon(eng::Armature* armature, int heroType, int weapon);
+    // The named armature, or an empty one (logged) when its files are missing, so that the
+    // level still runs with an invisible hero.
+    static eng::Armature* MakeArmature(const char* name);
     // Plays armature animation n - 1 over `frames` frames (40 when 0); n 0 or the current one
     // does nothing.
     void RunAction(int n, int frames);
@@ -56,10 +67,6 @@ public:
 private:
     explicit CHero(int heroType) : m_iHeroType(heroType) {}
     void RegisterFiles();
-    // The named armature, or an empty one (logged) when its files are missing, so that the
-    // level still runs with an invisible hero.
-    static eng::Armature* MakeArmature(const char* name);
-    void DressWeapons();
     // How far the flash sits above the muzzle in the pose of the current animation.
     float FlashLift() const;
 

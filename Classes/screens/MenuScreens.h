@@ -20,6 +20,11 @@ public:
     virtual void AllBackWithBottom() = 0;
     virtual void BottomMove() = 0;
     virtual void Back() = 0;
+    // The level menu's return from the shop: the carousel comes back and settles.
+    virtual void AllBack() = 0;
+    virtual void ObjectShow() = 0;
+    // One of the chapter screen's key set-ups (100: the chapter view).
+    virtual void initKey(int mode) = 0;
 };
 
 class MenuLevelScreen : public eng::Layer {

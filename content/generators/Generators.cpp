@@ -15,6 +15,7 @@ ContentPack standardPack() {
     pack.add("play pictures", writePlayPictures);
     pack.add("menu pictures", writeMenuPictures);
     pack.add("shop pictures", writeShopPictures);
+    pack.add("shop layout", writeShopLayout);
     pack.add("result pictures", writeResultPictures);
     pack.add("particles", writeParticles);
     pack.add("sounds", writeSounds);

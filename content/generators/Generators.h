@@ -58,6 +58,8 @@ void writePlayPictures(ContentWriter& writer);
 void writeMenuPictures(ContentWriter& writer);
 // The shop's pictures under "tu3/".
 void writeShopPictures(ContentWriter& writer);
+// "5.ccbi", the shop of the menu scene, with its pictures under "layout/5/".
+void writeShopLayout(ContentWriter& writer);
 // The level result of "tu5/" and the title screen, achievements and leaderboard of "tu7/".
 void writeResultPictures(ContentWriter& writer);
 

@@ -212,9 +212,11 @@ void writeAchievements(ContentWriter& out) {
 }
 
 void writeTitleScreenPictures(ContentWriter& out) {
+    // Drawn over the shop's slot bar and the supply panel's Close button: a light veil under
+    // its gold rim, so what lies beneath stays readable.
     Canvas bar(400, 60);
-    bar.horizontalGradient(0, 0, 400, 60, pal::withAlpha(pal::kInk, 230),
-                           pal::withAlpha(pal::kInk, 120));
+    bar.horizontalGradient(0, 0, 400, 60, pal::withAlpha(pal::kInk, 110),
+                           pal::withAlpha(pal::kInk, 30));
     bar.fillRect(0, 0, 400, 3, pal::kGold);
     out.writePng("tu7/xiamian.png", bar);
     // The exit question; its buttons go at (127, 54) and (301, 54) from its bottom left.

@@ -28,6 +28,10 @@ constexpr int kCardH = 125;
 constexpr int kBoardW = 464;
 constexpr int kBoardH = 264;
 
+// The shop draws its background over the cards and their backdrop, so the background has a
+// window where they show (screen x 84-560, y 144-424; picture rows run downwards).
+constexpr int kWindowLeft = 84, kWindowTop = 56, kWindowRight = 560, kWindowBottom = 336;
+
 Canvas background() {
     Canvas c(kScreenW, kScreenH);
     c.verticalGradient(0, 0, w(c), h(c), pal::shade(pal::kHeroBlue, -0.6f),
@@ -35,6 +39,10 @@ Canvas background() {
     for (float x = 0; x < w(c); x += 80) c.fillRect(x, 0, 2, h(c), pal::withAlpha(pal::kWhite, 18));
     for (float y = 0; y < h(c); y += 80) c.fillRect(0, y, w(c), 2, pal::withAlpha(pal::kWhite, 18));
     art::rimText(c, "SHOP", 0, 6, w(c), 50, art::textStyle(38, pal::kGold), 2);
+    for (int y = kWindowTop; y < kWindowBottom; ++y)
+        for (int x = kWindowLeft; x < kWindowRight; ++x) c.setPixel(x, y, pal::kTransparent);
+    art::strokeRoundRect(c, kWindowLeft - 4, kWindowTop - 4, kWindowRight - kWindowLeft + 8,
+                         kWindowBottom - kWindowTop + 8, 8, 4, pal::kGoldDark);
     return c;
 }
 
@@ -123,7 +131,8 @@ void writeCommon(ContentWriter& out) {
 void writeSaleBoard(ContentWriter& out) {
     Canvas board(kBoardW, kBoardH);
     art::plate(board, 0, 0, kBoardW, kBoardH, pal::shade(pal::kEnemyRed, -0.35f), 24, 3);
-    art::rimText(board, "WEEKLY SALE", 0, 6, kBoardW, 40, art::textStyle(28, pal::kGold), 2);
+    // The title keeps to the right: the shop draws the weapon's name in the top left corner.
+    art::rimText(board, "WEEKLY SALE", 236, 8, 212, 34, art::textStyle(24, pal::kGold), 2);
     out.writePng("tu3/onsale/di.png", board);
     out.writePng("tu3/onsale/anniu1.png",
                  art::buttonPicture(134, 40, "BUY NOW", pal::kLeaf, false));

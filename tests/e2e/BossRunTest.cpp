@@ -1,8 +1,8 @@
 // Level 55 played by the remote alone on a returning player's record with a strong gun: boss 1
 // is on its one-screen arena from the start, without a trigger or warning, its bar shown; the gun
 // wears it down, the boss's charge and grab push the hero back without pushing him off the map,
-// and a key walks him. With grenades, the skill and keys that dodge the boss, it is killed: the
-// reward phase, the win, the result with the boss stamp and the way on from it.
+// and a jump and a key walk him. With grenades, the skill and keys that dodge the boss, it is
+// killed: the reward phase, the win, the result with the boss stamp and the way on from it.
 #include <gtest/gtest.h>
 
 #include <filesystem>

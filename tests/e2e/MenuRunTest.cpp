@@ -79,8 +79,8 @@ TEST_F(MenuRun, TheMenusOpenOnWhatTheOptionsAsk) {
             EXPECT_EQ(open["menu"]["m_iStatus"].asInt(), o.status);
             EXPECT_EQ(open["menu"]["m_iDifficult"].asInt(), o.difficulty);
             EXPECT_EQ(open["menu"]["m_bIsShop"].asBool(), o.shop);
-            // The shop says it is up only once it exists; it is content still to come.
-            EXPECT_FALSE(open["menu"]["m_bShop"].asBool());
+            // The shop says it is up as it installs its keys on opening.
+            EXPECT_EQ(open["menu"]["m_bShop"].asBool(), o.shop);
         }
     }
 }

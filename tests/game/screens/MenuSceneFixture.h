@@ -56,6 +56,9 @@ public:
     void AllBackWithBottom() override { Record("main.AllBackWithBottom"); }
     void BottomMove() override { Record("main.BottomMove"); }
     void Back() override { Record("main.Back"); }
+    void AllBack() override { Record("main.AllBack"); }
+    void ObjectShow() override { Record("main.ObjectShow"); }
+    void initKey(int mode) override { Record("main.initKey(" + std::to_string(mode) + ")"); }
 };
 
 class StandInLevel : public StandIn<MenuLevelScreen> {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "app/CommonDraw.h"
 #include "app/GameApp.h"
@@ -196,7 +197,7 @@ void ccbPauseMenu::MusicShow() {
 }
 
 void ccbPauseMenu::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
-    if (touches.empty() || ExitAsked() || m_bLeaving) return;
+    if (touches.empty() || !m_pControler || ExitAsked() || m_bLeaving) return;
     eng::Size win = eng::Director::instance().getWinSize();
     float sx = win.width / eng::kDesignWidth, sy = win.height / eng::kDesignHeight;
     eng::Vec2 at = touches.front()->getLocation();
@@ -211,9 +212,8 @@ void ccbPauseMenu::SwitchSound() {
     // The setting is kept at once: a game ended from the pause must not lose it.
     common::SaveData("d", GameApp::s_VoiceOpen);
     if (GameApp::s_VoiceOpen) {
-        int level = m_pControler ? m_pControler->m_iLevel : 0;
-        int kind = m_pControler ? m_pControler->m_iLevelKind : LevelKind(level);
-        GameApp::AudioPlayBgm(MusicName(level, kind).c_str(), true);
+        std::string music = MusicName(m_pControler->m_iLevel, m_pControler->m_iLevelKind);
+        GameApp::AudioPlayBgm(music.c_str(), true);
     } else {
         GameApp::AudioStopB();
     }

@@ -216,7 +216,9 @@ progress), "keys" (the key stack's layers, bottom to top: class, flags, row leng
 m_iDifficult, m_bShop and m_bIsShop), "shop" (while the menu scene holds the shop: page, view,
 selected, ticks, tutorialDone, guideStep, equipRunning, keyState, saleEntry, what the detail
 view shows, and the preview's shots and animation), "pause" (the level's pause menu: active,
-hasFocus), "prizePanel" (a shown screen's prize announcement: finished, prize) and whatever else
+hasFocus), "itemPanel" (the level's post-battle or supply panel: form, offer, drawReady,
+drawnPrize, active, leaving, rewardShown), "prizePanel" (a shown screen's prize announcement:
+finished, prize) and whatever else
 the game reports.
 
 Exit status: 0 when the run went through; 1 when it failed (a missing or damaged file with

@@ -19,9 +19,24 @@ constexpr int kDrawMedals = 100;  // the price of a prize draw
 
 // The price of one pack of the entry's ammunition; the panel uses it for the equipped gun only
 // (entries 0 and 1 hold the heal pack's and the grenade's prices).
-inline constexpr int kPackPrice[] = {kHealPackPrice, kGrenadePrice, 100, 30,  120, 200,
-                                     60,             240,           500, 300, 280, 500,
-                                     800,            500,           0,   0,   400, 300};
+inline constexpr int kPackPrice[] = {kHealPackPrice,
+                                     kGrenadePrice,
+                                     100,
+                                     30,
+                                     120,
+                                     200,
+                                     60,
+                                     240,
+                                     500,
+                                     300,
+                                     280,
+                                     500,
+                                     800,
+                                     500,
+                                     0,
+                                     0,
+                                     400,
+                                     300};
 static_assert(std::size(kPackPrice) == GameApp::kWeaponCount, "one pack price per weapon id");
 
 // The catalogue entries the special offer is looked for in, from the top.
@@ -40,18 +55,18 @@ struct PrizeRow {
 };
 
 inline constexpr PrizeRow kPrizes[] = {
-    {PrizeKind::Coins, 10, 100},       {PrizeKind::Coins, 50, 100},
-    {PrizeKind::Coins, 100, 40},       {PrizeKind::Coins, 200, 30},
-    {PrizeKind::Coins, 500, 20},       {PrizeKind::Coins, 1000, 10},
-    {PrizeKind::Coins, 2000, 1},       {PrizeKind::Coins, 5000, 1},
-    {PrizeKind::Medals, 1, 100},       {PrizeKind::Medals, 2, 100},
-    {PrizeKind::Medals, 3, 40},        {PrizeKind::Medals, 5, 30},
-    {PrizeKind::Medals, 10, 20},       {PrizeKind::Medals, 20, 10},
-    {PrizeKind::Medals, 30, 5},        {PrizeKind::Medals, 50, 1},
-    {PrizeKind::Medals, 100, 1},       {PrizeKind::Grenades, 5, 5},
-    {PrizeKind::Grenades, 10, 1},      {PrizeKind::HealPacks, 1, 100},
-    {PrizeKind::HealPacks, 2, 20},     {PrizeKind::HealPacks, 3, 10},
-    {PrizeKind::SkillRefills, 1, 5},   {PrizeKind::SkillRefills, 2, 1},
+    {PrizeKind::Coins, 10, 100},     {PrizeKind::Coins, 50, 100},
+    {PrizeKind::Coins, 100, 40},     {PrizeKind::Coins, 200, 30},
+    {PrizeKind::Coins, 500, 20},     {PrizeKind::Coins, 1000, 10},
+    {PrizeKind::Coins, 2000, 1},     {PrizeKind::Coins, 5000, 1},
+    {PrizeKind::Medals, 1, 100},     {PrizeKind::Medals, 2, 100},
+    {PrizeKind::Medals, 3, 40},      {PrizeKind::Medals, 5, 30},
+    {PrizeKind::Medals, 10, 20},     {PrizeKind::Medals, 20, 10},
+    {PrizeKind::Medals, 30, 5},      {PrizeKind::Medals, 50, 1},
+    {PrizeKind::Medals, 100, 1},     {PrizeKind::Grenades, 5, 5},
+    {PrizeKind::Grenades, 10, 1},    {PrizeKind::HealPacks, 1, 100},
+    {PrizeKind::HealPacks, 2, 20},   {PrizeKind::HealPacks, 3, 10},
+    {PrizeKind::SkillRefills, 1, 5}, {PrizeKind::SkillRefills, 2, 1},
     {PrizeKind::SkillRefills, 5, 0},
 };
 constexpr int kPrizeRows = 25;

@@ -164,11 +164,11 @@ eng::MenuItem::Callback ccbGetItemLayer::resolveMenuCallback(const std::string& 
         Handler handler;
     };
     static constexpr Binding kBindings[] = {
-        {"On1", &ccbGetItemLayer::OnBuy1},        {"On2", &ccbGetItemLayer::OnBuy2},
-        {"On3", &ccbGetItemLayer::OnBuy3},        {"On4", &ccbGetItemLayer::OnBuy4},
-        {"On5", &ccbGetItemLayer::DisAppear},     {"On6", &ccbGetItemLayer::OnShop},
-        {"On7", &ccbGetItemLayer::OnContinue},    {"On8", &ccbGetItemLayer::OnReturn},
-        {"On9", &ccbGetItemLayer::OnReplay},      {"On10", &ccbGetItemLayer::OnRechoseHero},
+        {"On1", &ccbGetItemLayer::OnBuy1},     {"On2", &ccbGetItemLayer::OnBuy2},
+        {"On3", &ccbGetItemLayer::OnBuy3},     {"On4", &ccbGetItemLayer::OnBuy4},
+        {"On5", &ccbGetItemLayer::DisAppear},  {"On6", &ccbGetItemLayer::OnShop},
+        {"On7", &ccbGetItemLayer::OnContinue}, {"On8", &ccbGetItemLayer::OnReturn},
+        {"On9", &ccbGetItemLayer::OnReplay},   {"On10", &ccbGetItemLayer::OnRechoseHero},
     };
     static_assert(std::size(kBindings) == 10, "the file's ten callbacks");
     for (const Binding& b : kBindings) {
@@ -191,8 +191,8 @@ void ccbGetItemLayer::onNodeLoaded(eng::Node* node) {
 void ccbGetItemLayer::AddRewardButton() {
     eng::Node* holder = m_pRoot->getChildByTag(kRewardHolderTag);
     if (!holder) {
-        eng::log("%s: no reward holder (tag %d); the reward waits for the achievements list",
-                 kFile, kRewardHolderTag);
+        eng::log("%s: no reward holder (tag %d); the reward waits for the achievements list", kFile,
+                 kRewardHolderTag);
         return;
     }
     m_bRewardShown = true;
@@ -290,12 +290,12 @@ void ccbGetItemLayer::InitBtn(int v) {
     setVisible(true);
     m_bActive = true;
     if (m_pControler) m_pControler->m_bPostBattleOpen = true;
-    if (m_pAnimationManager) m_pAnimationManager->runTimeline(v ? kOpenTimeline : kOpenAfterLossTimeline);
+    if (m_pAnimationManager)
+        m_pAnimationManager->runTimeline(v ? kOpenTimeline : kOpenAfterLossTimeline);
     if (!getChildByTag(kShadeTag))
         addChild(eng::LayerColor::create(kShade, eng::kDesignWidth, eng::kDesignHeight), -1,
                  kShadeTag);
-    DrawStock(kHealBoxTag, Clamp(HealPacks(), GameApp::kMaxHealBoxes), kHealStockAt,
-              kStockScale);
+    DrawStock(kHealBoxTag, Clamp(HealPacks(), GameApp::kMaxHealBoxes), kHealStockAt, kStockScale);
     DrawPrice(kHealBoxTag, kHealPackPrice);
     DrawAmmoBox();
     DrawStock(kGrenadeBoxTag, ccbShopMenu::ShownGrenades(), kGrenadeStockAt, kStockScale);
@@ -334,9 +334,10 @@ void ccbGetItemLayer::appearInFigher() {
     }
     const auto& children = getChildren();
     if (children.size() < kFirstExitPosition + kExits)
-        eng::log("%s: %zu root children, fewer than the %zu the exits need; the missing ones are "
-                 "skipped",
-                 kFile, children.size(), kFirstExitPosition + kExits);
+        eng::log(
+            "%s: %zu root children, fewer than the %zu the exits need; the missing ones are "
+            "skipped",
+            kFile, children.size(), kFirstExitPosition + kExits);
     for (size_t i = kFirstExitPosition; i < kFirstExitPosition + kExits && i < children.size(); ++i)
         children[i]->setVisible(false);
     if (m_pControler) m_pControler->initKey(CGameControler::kKeyPlay);
@@ -390,8 +391,7 @@ void ccbGetItemLayer::OnBuy1(eng::Ref* /*sender*/) {
     if (!MayBuy()) return;
     if (m_iOffer != 0) {
         const int price = OfferPrice(m_iOffer);
-        int& balance =
-            ccbShopMenu::PaidInMedals(m_iOffer) ? GameApp::s_Medal : GameApp::s_Money;
+        int& balance = ccbShopMenu::PaidInMedals(m_iOffer) ? GameApp::s_Medal : GameApp::s_Money;
         if (balance < price) return;
         balance -= price;
         GameApp::s_WeaponUse[kGunSlot] = m_iOffer;
@@ -504,6 +504,7 @@ void ccbGetItemLayer::DisAppear(eng::Ref* /*sender*/) {
         backInBuJiLayer();
     } else if (m_pControler) {
         const bool won = m_pControler->m_pGameoverMenu && m_pControler->m_pGameoverMenu->IsWon();
+        m_pControler->ResultMenusTakeTouches(true);
         m_pControler->initKey(won ? CGameControler::kKeyResultRow : CGameControler::kKeyLost);
     }
     Saved();

@@ -498,6 +498,9 @@ public:
     // Opens the post-battle form over the result screens (after a win or a loss); false when
     // there is no panel, and the result screens take the keys themselves.
     bool OpenPostBattlePanel(bool won);
+    // The result screens' buttons lie under the post-battle panel's and were registered for
+    // touches first: while the panel is open they take none, so that its buttons get them.
+    void ResultMenusTakeTouches(bool take);
     ccbGetItemLayer* m_pItemLayer = nullptr;
     int m_iSupplyPanel = 0;  // 1 while the supply form is open
     // The HUD coin counter, climbing toward m_iLevelMoney; a lost level pays what it shows.

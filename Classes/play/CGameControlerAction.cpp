@@ -21,8 +21,7 @@ constexpr float kFastFall = -4.f;
 
 void CGameControler::Redress() {
     GetHero()->ChangeWeapon(GameApp::s_WeaponUse[0]);
-    // The slot's gun: one bought during play is carried from the next level on.
-    if (m_iWeaponSlot != 0) GetHero()->ChangeWeapon(GunId());
+    if (m_iWeaponSlot != 0) GetHero()->ChangeWeapon(GameApp::s_WeaponUse[1]);
 }
 
 void CGameControler::ApplyRedress() {

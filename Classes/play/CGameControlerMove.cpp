@@ -362,6 +362,6 @@ void CGameControler::HeroAim() {
     if (m_bFlameOn) angle = 0.f;
     if (m_bAimTarget) angle = m_fAimTargetAngle;
     constexpr float kRadiansPerDegree = 0.0174532925f;
-    GetHero()->HeroAim(angle / kRadiansPerDegree, m_fFacing, GunId(),
+    GetHero()->HeroAim(angle / kRadiansPerDegree, m_fFacing, GameApp::s_WeaponUse[1],
                        m_iJumpCount != 0);
 }

@@ -3,8 +3,21 @@
 // opened over the result screens.
 #include "app/LevelRanges.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Menu.h"
+#include "overlays/ccbGameoverBtnMenu.h"
+#include "overlays/ccbGameoverMenu.h"
 #include "overlays/ccbGetItemLayer.h"
 #include "play/CGameControler.h"
+
+namespace {
+
+void EnableMenus(eng::Node* node, bool enabled) {
+    if (!node) return;
+    if (auto* menu = dynamic_cast<eng::Menu*>(node)) menu->setEnabled(enabled);
+    for (eng::Node* child : node->getChildren()) EnableMenus(child, enabled);
+}
+
+}  // namespace
 
 bool CGameControler::AddItemPanel() {
     if (m_pItemLayer) {
@@ -40,9 +53,15 @@ bool CGameControler::OpenPostBattlePanel(bool won) {
     if (m_pItemLayer->IsActive()) return true;
     // The panel's own grid follows 1.5 s after it opens; until then no key reaches behind it.
     clearAllKey();
+    ResultMenusTakeTouches(false);
     if (won)
         m_pItemLayer->Appear1(1);
     else
         m_pItemLayer->Appear2(0);
     return true;
+}
+
+void CGameControler::ResultMenusTakeTouches(bool take) {
+    EnableMenus(m_pGameoverMenu, take);
+    EnableMenus(m_pGameoverBtnMenu, take);
 }

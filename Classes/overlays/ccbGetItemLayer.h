@@ -93,6 +93,8 @@ public:
 
     // Pays the drawn prize once the announcement is over.
     void GetPrizeCheck(float dt);
+    // Pays prize row `prize` (capped counts) and saves.
+    void Pay(int prize);
     void disZD(float dt);
     void initZhanhouMenu(float dt);
     void initZhanhouMenuNormal(float dt);
@@ -133,7 +135,6 @@ private:
     void DrawAmmoBox();
     // The bought box's stock: rewritten, popped to 1.5 and shrunk back.
     void ShowBought(int boxTag, int stock);
-    void Pay(int prize);
     void RefillSkill(int refills);
     void Saved();
     // An exit: the result row's handler of the same name, with no sender.

@@ -401,6 +401,9 @@ TEST_F(ItemPanelTest, TheOfferBoughtInPlayLeavesTheSlotGunsRoundsAlone) {
     EXPECT_EQ(GameApp::s_WeaponUse[1], 9);
     EXPECT_EQ(GameApp::s_WeaponOwn[9], 1);
     EXPECT_EQ(GameApp::s_Money, 40000 - 29440);
+    // Later presses do nothing.
+    panel.OnBuy1(nullptr);
+    EXPECT_EQ(GameApp::s_Money, 40000 - 29440);
     panel.DisAppear(nullptr);
     EXPECT_EQ(game->m_iSlotWeapon[1], kFirstHeroGun);
     EXPECT_EQ(game->m_iSlotAmmo[1], 12);
@@ -408,9 +411,6 @@ TEST_F(ItemPanelTest, TheOfferBoughtInPlayLeavesTheSlotGunsRoundsAlone) {
     game->Lose(0.f);
     EXPECT_EQ(GameApp::s_BulletNum[kFirstHeroGun], 5);
     EXPECT_EQ(GameApp::s_BulletNum[9], 40);
-    // Later presses do nothing.
-    panel.OnBuy1(nullptr);
-    EXPECT_EQ(GameApp::s_Money, 40000 - 29440);
 }
 
 TEST_F(ItemPanelTest, PayoutsStayWithinTheirCaps) {

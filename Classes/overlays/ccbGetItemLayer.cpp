@@ -20,7 +20,7 @@
 #include "overlays/ccbGameoverMenu.h"
 #include "overlays/ccbGetPrizeLayer.h"
 #include "play/CGameControler.h"
-#include "shop/ccbShopMenu.h"
+#include "shop/ShopCatalogue.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ int AddCapped(int value, int amount, int cap) {
 }
 
 bool IsGun(int entry) {
-    return ccbShopMenu::IsCatalogueEntry(entry) && ccbShopMenu::WeaponType(entry) == kKindGun;
+    return ShopCatalogue::IsCatalogueEntry(entry) && ShopCatalogue::WeaponType(entry) == kKindGun;
 }
 
 // An achievement counted up to its need and not claimed yet.
@@ -119,7 +119,7 @@ ccbGetItemLayer* ccbGetItemLayer::ReadFromFile(eng::TimelinePlayer** player) {
 int ccbGetItemLayer::ChooseOffer(int heroType) {
     int offer = 0;
     for (int entry : kOfferWalk) {
-        const int hero = ccbShopMenu::Exclusive(entry);
+        const int hero = ShopCatalogue::Exclusive(entry);
         if (hero != heroType && hero != kAnyHero) continue;
         if (GameApp::s_WeaponOwn[entry] == 0) {
             offer = entry;
@@ -131,7 +131,7 @@ int ccbGetItemLayer::ChooseOffer(int heroType) {
 }
 
 int ccbGetItemLayer::OfferPrice(int entry) {
-    return ccbShopMenu::PurchasePrice(entry);
+    return ShopCatalogue::PurchasePrice(entry);
 }
 
 int ccbGetItemLayer::OfferFigure(int entry) {
@@ -275,7 +275,7 @@ void ccbGetItemLayer::ShowOffer() {
     name->setPosition(kNameAt);
     holder->addChild(name);
 
-    const bool medals = ccbShopMenu::PaidInMedals(m_iOffer);
+    const bool medals = ShopCatalogue::PaidInMedals(m_iOffer);
     eng::Sprite* sign = common::SpriteOrBlank(medals ? "tu3/xunzhang.png" : "tu3/qian.png");
     sign->setAnchorPoint(kCurrencyAnchor);
     sign->setPosition(kCurrencyAt);
@@ -298,7 +298,7 @@ void ccbGetItemLayer::InitBtn(int v) {
     DrawStock(kHealBoxTag, Clamp(HealPacks(), GameApp::kMaxHealBoxes), kHealStockAt, kStockScale);
     DrawPrice(kHealBoxTag, kHealPackPrice);
     DrawAmmoBox();
-    DrawStock(kGrenadeBoxTag, ccbShopMenu::ShownGrenades(), kGrenadeStockAt, kStockScale);
+    DrawStock(kGrenadeBoxTag, ShopCatalogue::ShownGrenades(), kGrenadeStockAt, kStockScale);
     DrawPrice(kGrenadeBoxTag, kGrenadePrice);
 }
 
@@ -322,7 +322,7 @@ int ccbGetItemLayer::AmmoGun() const {
 
 void ccbGetItemLayer::DrawAmmoBox() {
     const int gun = AmmoGun();
-    const int stock = ccbShopMenu::IsCatalogueEntry(gun) ? ccbShopMenu::ShownRounds(gun) : 0;
+    const int stock = ShopCatalogue::IsCatalogueEntry(gun) ? ShopCatalogue::ShownRounds(gun) : 0;
     DrawStock(kAmmoBoxTag, stock, kAmmoStockAt, kAmmoStockScale);
     DrawPrice(kAmmoBoxTag, PackPrice(gun));
 }
@@ -391,7 +391,7 @@ void ccbGetItemLayer::OnBuy1(eng::Ref* /*sender*/) {
     if (!MayBuy()) return;
     if (m_iOffer != 0) {
         const int price = OfferPrice(m_iOffer);
-        int& balance = ccbShopMenu::PaidInMedals(m_iOffer) ? GameApp::s_Medal : GameApp::s_Money;
+        int& balance = ShopCatalogue::PaidInMedals(m_iOffer) ? GameApp::s_Medal : GameApp::s_Money;
         if (balance < price) return;
         balance -= price;
         GameApp::s_WeaponUse[kGunSlot] = m_iOffer;
@@ -465,7 +465,7 @@ void ccbGetItemLayer::Pay(int prize) {
             break;
         case PrizeKind::Grenades:
             GameApp::s_GrenadeNum = AddCapped(GameApp::s_GrenadeNum, row.amount, kMaxGrenades);
-            DrawStock(kGrenadeBoxTag, ccbShopMenu::ShownGrenades(), kGrenadeStockAt, kStockScale);
+            DrawStock(kGrenadeBoxTag, ShopCatalogue::ShownGrenades(), kGrenadeStockAt, kStockScale);
             break;
         case PrizeKind::HealPacks: {
             const int count = std::min(Clamp(HealPacks(), GameApp::kMaxHealBoxes) + row.amount,

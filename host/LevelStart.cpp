@@ -205,6 +205,8 @@ void fillController(Json::Value& c) {
     c["m_bChoiceOpen"] = g->ChoiceOpen();
     c["bloodCount"] = g->BloodCount();
     c["m_iKeySetUp"] = g->m_iKeySetUp;
+    c["m_bPostBattleOpen"] = g->m_bPostBattleOpen;
+    c["m_iSupplyPanel"] = g->m_iSupplyPanel;
     c["keyFocus"] = Json::Value(Json::arrayValue);
     c["keyFocus"].append(g->getKeyIndexY());
     c["keyFocus"].append(g->getKeyIndexX());

@@ -230,8 +230,9 @@ m_iDifficult, m_bShop and m_bIsShop), "heroes" (hero selection's m_bChosen, m_bG
 m_bBodyShown, "buttons": "select" or "unlock" for hero types 0-2, and the "timeline" running),
 "shop" (while the menu scene holds the shop: page, view, selected, ticks, tutorialDone,
 guideStep, equipRunning, keyState, saleEntry, what the detail view shows, and the preview's
-shots and animation), "pause" (the level's pause menu: active, hasFocus), "prizePanel" (a
-shown screen's prize announcement: finished, prize), "title" (the title screen's m_bEntering,
+shots and animation), "pause" (the level's pause menu: active, hasFocus), "itemPanel" (the
+level's post-battle or supply panel: form, offer, drawReady, drawnPrize, active, leaving,
+rewardShown), "prizePanel" (a shown screen's prize announcement: finished, prize), "title" (the title screen's m_bEntering,
 m_bPrizeUp, m_bWheelActive, m_bExitOpen, m_bAchieveShown, m_iFirstRow, m_iListPos, keyMode and
 its list rows in order: achieve, button claimable/unfinished/claimed), "wheel" (the title's
 daily login wheel: visible, m_bSpinning, m_iTick, m_bDecided, m_iChosen, the ten slots' prize

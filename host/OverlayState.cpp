@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "host/StateProviders.h"
+#include "overlays/ccbGetItemLayer.h"
 #include "overlays/ccbGetPrizeLayer.h"
 #include "overlays/ccbPauseMenu.h"
 #include "play/CGameControler.h"
@@ -15,6 +16,19 @@ void fillPause(Json::Value& pause) {
     if (!g || !g->m_pPauseMenu) return;
     pause["active"] = g->m_pPauseMenu->IsActive();
     pause["hasFocus"] = g->m_pPauseMenu->HasFocus();
+}
+
+void fillItemPanel(Json::Value& panel) {
+    CGameControler* g = CGameControler::GetGameControler();
+    const ccbGetItemLayer* p = g ? g->m_pItemLayer : nullptr;
+    if (!p) return;
+    panel["form"] = p->InSupplyForm() ? "supply" : "postBattle";
+    panel["offer"] = p->GetOffer();
+    panel["drawReady"] = p->IsDrawReady();
+    panel["drawnPrize"] = p->GetDrawnPrize();
+    panel["active"] = p->IsActive();
+    panel["leaving"] = p->IsLeaving();
+    panel["rewardShown"] = p->IsRewardShown();
 }
 
 // The first prize panel under the node, depth first.
@@ -39,6 +53,7 @@ void fillPrizePanel(Json::Value& prize) {
 void registerOverlayState() {
     StateProviders::instance().add("pause", fillPause);
     StateProviders::instance().add("prizePanel", fillPrizePanel);
+    StateProviders::instance().add("itemPanel", fillItemPanel);
 }
 
 }  // namespace host

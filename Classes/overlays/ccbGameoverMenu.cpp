@@ -228,7 +228,8 @@ void ccbGameoverMenu::StoreTallies(int coins) {
     GameApp::s_Money += game.m_iBestCombo * kComboCoins + coins;
     GameApp::s_GrenadeNum = game.m_iGrenadeNum;
     GameApp::s_Healbox = game.m_iHealBoxes;
-    const int gun = GameApp::s_WeaponUse[1];
+    // The gun the level fired: one bought during play is carried from the next level on.
+    const int gun = game.m_iSlotWeapon[1];
     if (gun >= 0 && gun < GameApp::kWeaponCount) GameApp::s_BulletNum[gun] = game.m_iSlotAmmo[1];
     GameApp::s_SkillEnergy[0] = game.m_iSkillEnergy;
     GameApp::s_SkillEnergy[1] = game.m_iSlotAmmo[0];
@@ -350,9 +351,9 @@ void ccbGameoverMenu::StartBtn() {
 
 void ccbGameoverMenu::Over(eng::Node* /*node*/) {
     Play(kLossLoopTimeline);
-    // The post-battle panel's loss form opens here once it exists; until then the loss form's
-    // own buttons take the keys.
-    if (m_pControler) m_pControler->initKey(CGameControler::kKeyLost);
+    // Without the post-battle panel the loss form's own buttons take the keys at once.
+    if (m_pControler && !m_pControler->OpenPostBattlePanel(false))
+        m_pControler->initKey(CGameControler::kKeyLost);
 }
 
 void ccbGameoverMenu::Next(eng::Node* /*node*/) {

@@ -36,6 +36,7 @@ class ccbGameBossMenu;
 class ccbSkillLayer;
 class ccbGameoverBtnMenu;
 class ccbGameoverMenu;
+class ccbGetItemLayer;
 class ccbPauseMenu;
 class ccbStartGame;
 
@@ -530,6 +531,21 @@ public:
     eng::ProgressTimer* m_pBossBar = nullptr;
     // The post-battle panel is open over the result screens: their buttons wait.
     bool m_bPostBattleOpen = false;
+    // The post-battle and supply panel of "25.ccbi": made with the level's end, and anew each
+    // time play runs out (the gun's last cartridge, the grenade button with none left). Without
+    // the file neither form opens: play goes on and the result screens keep their own keys.
+    static constexpr int kItemPanelTag = 56;
+    static constexpr int kItemPanelZ = 25;
+    // The supply form halts play until it closes; never in the tutorial.
+    void showBuJiLayer();
+    // Opens the post-battle form over the result screens (after a win or a loss); false when
+    // there is no panel, and the result screens take the keys themselves.
+    bool OpenPostBattlePanel(bool won);
+    // The result screens' buttons lie under the post-battle panel's and were registered for
+    // touches first: while the panel is open they take none, so that its buttons get them.
+    void ResultMenusTakeTouches(bool take);
+    ccbGetItemLayer* m_pItemLayer = nullptr;
+    int m_iSupplyPanel = 0;  // 1 while the supply form is open
     // The HUD coin counter, climbing toward m_iLevelMoney; a lost level pays what it shows.
     int m_iShownMoney = 0;
 
@@ -956,6 +972,8 @@ private:
     // The start plane of "24.ccbi" on the map layer, or nullptr (logged) when it cannot fly.
     ccbStartGame* AddStartPlane();
     void AddResultScreens();
+    // A fresh panel of "25.ccbi" in place of the last one, hidden; false (logged) without it.
+    bool AddItemPanel();
     // Boss arena (private): steps 4-8 of the reward phase's start, a new falling crate, one
     // landing, and one star of the result.
     void RewardPhaseStart(float x, float y);

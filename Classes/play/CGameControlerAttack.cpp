@@ -112,7 +112,7 @@ bool CGameControler::TakeCartridge() {
     if (weapon::IsWeapon(gun) && GameApp::s_BulletNum[gun] > 0) --GameApp::s_BulletNum[gun];
     if (ammo > 0) return true;
     SwapWeaponSlot();
-    // The out-of-ammunition notice belongs to the item-reward overlay.
+    showBuJiLayer();
     return false;
 }
 

@@ -332,8 +332,10 @@ void CGameControler::onTouchJump() {
 }
 
 void CGameControler::onTouchFighter(int /*unused*/) {
-    // With none left the supply panel opens, with the supply rules.
-    if (m_iGrenadeNum <= 0) return;
+    if (m_iGrenadeNum <= 0) {
+        showBuJiLayer();
+        return;
+    }
     if (m_iStunFrames > 0 || m_iGrenadeThrow > 0 || GrenadeOut()) return;
     GuideAnswerGrenade();
     --m_iGrenadeNum;

@@ -80,13 +80,12 @@ void CGameControler::ShowOverBtn(float /*dt*/) {
     if (m_pGameoverMenu && m_pGameoverMenu->IsWon()) {
         if (m_pGameoverBtnMenu) m_pGameoverBtnMenu->Win();
         m_pGameoverMenu->StartBtn();
-        // The post-battle panel's win form opens here once it exists; until then the row takes
-        // the keys.
-        initKey(kKeyResultRow);
+        // Without the post-battle panel the row takes the keys at once.
+        if (!OpenPostBattlePanel(true)) initKey(kKeyResultRow);
         return;
     }
     if (m_pGameoverBtnMenu) m_pGameoverBtnMenu->Lose();
-    initKey(kKeyLost);
+    if (!OpenPostBattlePanel(false)) initKey(kKeyLost);
 }
 
 void CGameControler::GameOver(float /*dt*/) {

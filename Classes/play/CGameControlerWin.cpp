@@ -160,10 +160,12 @@ void CGameControler::Win(float /*dt*/) {
     if (GameApp::s_HeroType == 2) AchieveAdd::Add(kHero2Achievement, 0, m_iLevel);
     if (RatesStars(m_iLevel)) CountStars();
     AddResultShade(true);
+    AddItemPanel();
     if (m_pGameoverMenu) m_pGameoverMenu->Win(SectionShare());
 }
 
 void CGameControler::Lose(float /*dt*/) {
+    AddItemPanel();
     AddResultShade(false);
     if (m_pGameoverMenu) m_pGameoverMenu->Lose(SectionShare());
     setShowChosenBox(false);

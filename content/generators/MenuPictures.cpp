@@ -341,8 +341,16 @@ void writeOfferCards(ContentWriter& out) {
     for (int soldOut = 0; soldOut < 2; ++soldOut) {
         Canvas c(420, 180);
         art::plate(c, 0, 0, 420, 180, soldOut ? pal::kSlate : pal::kEmber, 22, 3);
-        art::rimText(c, soldOut ? "NO OFFER TODAY" : "SPECIAL OFFER", 0, 6, 420, 40,
-                     art::textStyle(26, pal::kGold), 2);
+        if (soldOut) {
+            // Without a gun to offer the panel's buy button runs a prize draw.
+            art::rimText(c, "PRIZE DRAW", 0, 36, 420, 50, art::textStyle(36, pal::kGold), 2);
+            art::rimText(c, "100 medals a draw", 0, 92, 420, 32, art::textStyle(22, pal::kWhite),
+                         2);
+        } else {
+            // The title keeps to the bottom left: the panel puts the gun's name and price along
+            // the top and its buy button at the bottom right.
+            art::rimText(c, "SPECIAL OFFER", 14, 140, 240, 34, art::textStyle(22, pal::kGold), 2);
+        }
         out.writePng(soldOut ? "tu18/shang3.png" : "tu18/shang.png", c);
     }
     out.writePng("tu18/yongyou1.png", art::labelPlate(120, 40, "GET IT!", pal::kLeaf));

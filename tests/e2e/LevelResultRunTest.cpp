@@ -68,6 +68,13 @@ TEST_F(LevelResultRun, LevelZeroIsWonThroughItsThreeSections) {
     EXPECT_EQ(record["s_KillMonster"].asInt(),
               before["s_KillMonster"].asInt() + won["m_iKillCount"].asInt());
 
+    // The post-battle panel over the result holds the keys until BACK closes it.
+    Json::Value panel = state("panel");
+    EXPECT_TRUE(panel["itemPanel"]["active"].asBool());
+    EXPECT_EQ(panel["itemPanel"]["form"].asString(), "postBattle");
+    EXPECT_TRUE(panel["controller"]["m_bPostBattleOpen"].asBool());
+    EXPECT_FALSE(state("row")["itemPanel"]["active"].asBool());
+    EXPECT_FALSE(controller("row")["m_bPostBattleOpen"].asBool());
     // The result row: RIGHT, then OK on it plays the level again with a fresh controller.
     EXPECT_EQ(controller("row")["m_iKeySetUp"].asInt(), 104);
     EXPECT_EQ(controller("chosen")["keyFocus"][1].asInt(), 1);
@@ -86,7 +93,7 @@ TEST_F(LevelResultRun, OkOnNextAfterTheWinStartsLevelOne) {
     std::string script, line;
     bool onRow = false;
     while (std::getline(kept, line)) {
-        onRow = onRow || line == "at 3460 state row";
+        onRow = onRow || line == "at 3580 state row";
         if (onRow && line.find("RIGHT") != std::string::npos) continue;
         script += line + "\n";
     }
@@ -129,6 +136,11 @@ TEST_F(LevelResultRun, LevelZeroIsLostAfterARevival) {
     EXPECT_FALSE(lost["m_bChoiceOpen"].asBool());
     EXPECT_FALSE(lost["m_bWon"].asBool());
     EXPECT_FALSE(lost["result"]["won"].asBool());
+    // The post-battle panel comes first; BACK closes it and the loss form's keys work (105).
+    Json::Value panel = controller("lostpanel");
+    EXPECT_TRUE(panel["m_bPostBattleOpen"].asBool());
+    EXPECT_EQ(panel["m_iKeySetUp"].asInt(), 109);
+    EXPECT_FALSE(lost["m_bPostBattleOpen"].asBool());
     EXPECT_EQ(lost["m_iKeySetUp"].asInt(), 105);
     // A dead hero falls no further: the level stands still under the loss form.
     EXPECT_FLOAT_EQ(lost["m_fHeroY"].asFloat(), controller("gaveup")["m_fHeroY"].asFloat());

@@ -14,8 +14,10 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "keynav/ChosenBox.h"
+#include "overlays/ccbGetItemLayer.h"
 #include "screens/MainMenu.h"
 #include "screens/MenuPages.h"
+#include "screens/ccbChoseHero.h"
 #include "screens/ccbHelpLayer.h"
 #include "screens/ccbLoginEDLayer.h"
 
@@ -443,8 +445,13 @@ void LoginMenu::leaveTitle() {
 }
 
 void LoginMenu::OnMainMenu(eng::Ref* /*sender*/) {
-    if (checkEnter()) return;
-    eng::log("LoginMenu: hero selection is not in this build; the title stays");
+    if (checkEnter() || m_bLeaving) return;
+    eng::Scene* heroes = ccbChoseHero::CreateScene();
+    if (!heroes) return;  // its layout is missing (logged): the title stays usable
+    leaveTitle();
+    ccbGetItemLayer::s_pccbGetItemLayer = nullptr;
+    GameApp::ChangeScene(heroes);
+    GameApp::AudioInit1();
 }
 
 void LoginMenu::OnShop(eng::Ref* /*sender*/) {

@@ -27,6 +27,7 @@
 #include "overlays/ccbGetPrizeLayer.h"
 #include "play/CGameControler.h"
 #include "screens/MenuLoading.h"
+#include "screens/ccbChoseHero.h"
 #include "support/RecordSnapshot.h"
 #include "support/SettingsFolder.h"
 
@@ -133,7 +134,7 @@ protected:
                                                                eng::kDesignHeight);
         for (const char* item :
              {"25.ccbi", "layout/25", "23.ccbi", "layout/23", "8.ccbi", "9.ccbi", "layout/8",
-              "layout/9", "tu17", "tu18", "tu3", "tu7", "KeyPrompt", "MS2"})
+              "layout/9", "20.ccbi", "layout/20", "tu17", "tu18", "tu3", "tu7", "KeyPrompt", "MS2"})
             CopyFromPack(item);
         eng::FileUtils::instance().clearUnusable();
         m_previousManager = BKeyManage::getKeyManager();
@@ -549,10 +550,11 @@ TEST_F(ItemPanelTest, ClosingReturnsTheKeysToTheResultScreens) {
 }
 
 TEST_F(ItemPanelTest, EachExitReachesItsScene) {
+    constexpr int kHeroSelection = -2;
     struct Case {
         const char* name;
         void (ccbGetItemLayer::*exit)(eng::Ref*);
-        int level;  // a level scene, or -1 for the menus
+        int level;  // a level scene, -1 for the menus, or kHeroSelection
         bool shop;
         bool leaving;
     };
@@ -560,14 +562,17 @@ TEST_F(ItemPanelTest, EachExitReachesItsScene) {
          {Case{"next", &P::OnContinue, kPlainLevel + 1, false, false},
           Case{"replay", &P::OnReplay, kPlainLevel, false, false},
           Case{"shop", &P::OnShop, -1, true, false}, Case{"menus", &P::OnReturn, -1, false, false},
-          Case{"heroes", &P::OnRechoseHero, -1, false, true},
+          Case{"heroes", &P::OnRechoseHero, kHeroSelection, false, true},
           Case{"achievements", &P::OnGetAchieve, -1, false, true}}) {
         SCOPED_TRACE(c.name);
         Start(kPlainLevel);
         ccbGetItemLayer& panel = OpenPostBattle(true);
         (panel.*c.exit)(nullptr);
         EXPECT_EQ(panel.IsLeaving(), c.leaving);
-        if (c.level >= 0) {
+        if (c.level == kHeroSelection) {
+            ASSERT_NE(NextScene(), nullptr);
+            EXPECT_NE(ccbChoseHero::s_pccbChoseHero, nullptr);
+        } else if (c.level >= 0) {
             auto* loading = LoadingOf<GameLoading>(NextScene());
             ASSERT_NE(loading, nullptr);
             EXPECT_EQ(loading->GetLevel(), c.level);

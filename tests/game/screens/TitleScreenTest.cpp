@@ -14,6 +14,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "keynav/BKeyPoint.h"
+#include "screens/ccbChoseHero.h"
 #include "screens/ccbHelpLayer.h"
 
 namespace titletest {
@@ -385,6 +386,16 @@ TEST_F(TitleTest, ShopLeavesForTheMenuSceneOpeningOnTheShop) {
     Frames(1);
     EXPECT_EQ(LoginMenu::s_pLogin, nullptr);
     EXPECT_EQ(MainMenu::m_iStatus, -1);  // the menu scene is loading
+}
+
+TEST_F(TitleTest, StartLeavesForHeroSelection) {
+    LoginMenu* title = BuildAtRest();
+    ASSERT_NE(title, nullptr);
+    Stroke(BKEY_OK);
+    EXPECT_TRUE(title->m_bEntering);
+    Frames(1);
+    EXPECT_EQ(LoginMenu::s_pLogin, nullptr);
+    EXPECT_NE(ccbChoseHero::s_pccbChoseHero, nullptr);
 }
 
 TEST_F(TitleTest, ThePointingHandShowsUntilTheHelpHintIsSeenAndStored) {

@@ -20,6 +20,22 @@ public:
     virtual void AllBackWithBottom() = 0;
     virtual void BottomMove() = 0;
     virtual void Back() = 0;
+
+    // What the level panel asks while it is up over the chapter view.
+    virtual void BottomBack() = 0;
+    // The chapter in view.
+    virtual int GetLevel() const = 0;
+    // One of the screen's key set-ups (the level grid is 200, the chapter view 100).
+    virtual void initKey(int mode) = 0;
+    // Keys and highlight on or off; the first puts the focus on the centred page.
+    virtual void setKeyShow(bool show) = 0;
+    virtual void setKeyShow(bool show, int row, int column) = 0;
+    // The guide arrows beside the carousel, as far as there is a page that way.
+    virtual void leveMenuBack() = 0;
+    // The boss and shop buttons and the guide arrows give way to the level panel.
+    virtual void HideLevelMenuControls() = 0;
+    // Every control waits while the share panel is open.
+    virtual bool IsSharePanelOpen() const = 0;
 };
 
 class MenuLevelScreen : public eng::Layer {
@@ -27,6 +43,10 @@ public:
     virtual void setAnimationManager(eng::TimelinePlayer* player) = 0;
     virtual eng::TimelinePlayer* getAnimationManager() const = 0;
     virtual void Appear() = 0;
+    // The panel goes back down, and the chapter view comes back.
+    virtual void Return() = 0;
+    // The panel goes away while the shop opens over it.
+    virtual void ShopReturn() = 0;
 };
 
 class MenuShopScreen : public eng::Layer {

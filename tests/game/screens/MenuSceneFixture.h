@@ -56,12 +56,25 @@ public:
     void AllBackWithBottom() override { Record("main.AllBackWithBottom"); }
     void BottomMove() override { Record("main.BottomMove"); }
     void Back() override { Record("main.Back"); }
+    void BottomBack() override { Record("main.BottomBack"); }
+    int GetLevel() const override { return m_iChapter; }
+    void initKey(int mode) override { Record("main.initKey(" + std::to_string(mode) + ")"); }
+    void setKeyShow(bool show) override { Record("main.setKeyShow(" + std::to_string(show) + ")"); }
+    void setKeyShow(bool show, int row, int column) override {
+        Record("main.setKeyShow(" + std::to_string(show) + ", " + std::to_string(row) + ", " +
+               std::to_string(column) + ")");
+    }
+    void leveMenuBack() override { Record("main.leveMenuBack"); }
+    void HideLevelMenuControls() override { Record("main.HideLevelMenuControls"); }
+    bool IsSharePanelOpen() const override { return false; }
 };
 
 class StandInLevel : public StandIn<MenuLevelScreen> {
 public:
     static StandInLevel* create() { return eng::makeAutoreleased<StandInLevel>(); }
     void Appear() override { Record("level.Appear"); }
+    void Return() override { Record("level.Return"); }
+    void ShopReturn() override { Record("level.ShopReturn"); }
 };
 
 class StandInShop : public StandIn<MenuShopScreen> {

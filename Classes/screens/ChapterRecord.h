@@ -27,7 +27,8 @@ inline bool ChapterOpen(int chapter) {
 
 inline int ChapterStarSum(int chapter) {
     int sum = 0;
-    for (int i = 0; i < kLevelsPerChapter - 1; ++i) sum += LevelStars(chapter * kLevelsPerChapter + i);
+    for (int i = 0; i < kLevelsPerChapter - 1; ++i)
+        sum += LevelStars(chapter * kLevelsPerChapter + i);
     return sum;
 }
 

@@ -8,8 +8,8 @@
 #include "app/CommonDraw.h"
 #include "app/GameApp.h"
 #include "app/LevelRanges.h"
-#include "engine/actions/IntervalActions.h"
 #include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
 #include "engine/armature/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
@@ -117,9 +117,8 @@ eng::Sprite* LoopingAnimation(const Animation& a, Vec2 at, Vec2 anchor = Vec2(0.
     eng::Sprite* sprite = common::SpriteOrBlank(FirstFrame(a));
     sprite->setPosition(at);
     sprite->setAnchorPoint(anchor);
-    eng::Animation* frames =
-        common::CreateAnimationFrame(a.prefix, a.frames, eng::Rect(0, 0, a.width, a.height),
-                                     a.delay, false);
+    eng::Animation* frames = common::CreateAnimationFrame(
+        a.prefix, a.frames, eng::Rect(0, 0, a.width, a.height), a.delay, false);
     eng::Action* round = eng::Animate::create(frames);
     if (a.pause > 0.f) round = eng::Sequence::create({round, eng::DelayTime::create(a.pause)});
     sprite->runAction(eng::RepeatForever::create(round));
@@ -312,9 +311,9 @@ void ccbLayer::BuildPages() {
 
     m_pHideLevel = Picture("tu/bi.png", Vec2(158, 242));
     m_pHideLevel->setVisible(false);
-    eng::Menu* hideMenu = eng::Menu::create(
-        {Item("tu/tiaozhan.png", "tu/tiaozhan2.png", Vec2(120, 157),
-              [this](eng::Ref* sender) { HideLevel(sender); })});
+    eng::Menu* hideMenu =
+        eng::Menu::create({Item("tu/tiaozhan.png", "tu/tiaozhan2.png", Vec2(120, 157),
+                                [this](eng::Ref* sender) { HideLevel(sender); })});
     hideMenu->setPosition(0, 0);
     m_pHideLevel->addChild(hideMenu);
     m_pHideLevel->addChild(LoopingAnimation(kHideLevelGlow, Vec2(-1, 20), Vec2(0, 0)));
@@ -383,11 +382,10 @@ void ccbLayer::BuildGallery() {
         m_pBoss2Parts[i] = part;
     }
 
-    m_pArrows = eng::Menu::create(
-        {Item("tu/fangxiang1.png", "tu/fangxiang12.png", Vec2(150, 240),
-              [this](eng::Ref* sender) { Left(sender); }),
-         Item("tu/fangxiang2.png", "tu/fangxiang22.png", Vec2(650, 240),
-              [this](eng::Ref* sender) { Right(sender); })});
+    m_pArrows = eng::Menu::create({Item("tu/fangxiang1.png", "tu/fangxiang12.png", Vec2(150, 240),
+                                        [this](eng::Ref* sender) { Left(sender); }),
+                                   Item("tu/fangxiang2.png", "tu/fangxiang22.png", Vec2(650, 240),
+                                        [this](eng::Ref* sender) { Right(sender); })});
     m_pArrows->setPosition(0, 0);
     m_pArrows->setVisible(false);
     addChild(m_pArrows, 20);
@@ -404,12 +402,12 @@ void ccbLayer::BuildGallery() {
 }
 
 void ccbLayer::BuildPanelItems() {
-    eng::MenuItemImage* next = Item("normalButtonBackground.png", "normalButtonBackground.png",
-                                    Vec2(200, 350),
-                                    [this](eng::Ref* sender) { onClickMenuLeft(sender); });
-    eng::MenuItemImage* previous = Item("normalButtonBackground.png",
-                                        "normalButtonBackground.png", Vec2(400, 350),
-                                        [this](eng::Ref* sender) { onClickMenuRight(sender); });
+    eng::MenuItemImage* next =
+        Item("normalButtonBackground.png", "normalButtonBackground.png", Vec2(200, 350),
+             [this](eng::Ref* sender) { onClickMenuLeft(sender); });
+    eng::MenuItemImage* previous =
+        Item("normalButtonBackground.png", "normalButtonBackground.png", Vec2(400, 350),
+             [this](eng::Ref* sender) { onClickMenuRight(sender); });
     // Keys and fingers reach them; nobody sees them.
     next->setOpacity(0);
     previous->setOpacity(0);
@@ -487,7 +485,8 @@ void ccbLayer::PlaceAllPages() {
 void ccbLayer::UpdateBackdropOpacity() {
     eng::Node* spotlight = Container(kSpotlightTag);
     if (!spotlight) return;
-    const int opacity = int(std::floor(255.f * (1.f - 2.f * std::fabs(kRestX - m_fOffset) / kArcFar)));
+    const int opacity =
+        int(std::floor(255.f * (1.f - 2.f * std::fabs(kRestX - m_fOffset) / kArcFar)));
     spotlight->setOpacity(uint8_t(opacity <= 9 ? 0 : std::min(opacity, 255)));
 }
 
@@ -517,11 +516,11 @@ void ccbLayer::FixLocation(float /*dt*/) {
         } else if (m_iIdle > kIdleMin + int(lrand48() % kIdleSpread)) {
             m_iIdle = 0;
             RemoveIdleEffect();
-            eng::Sprite* effect = common::CreateAnimation(
-                FirstFrame(kIdleEffect).c_str(), Vec2(m_fOffset - 4.f, 240), Vec2(0.5f, 0.5f),
-                kIdleEffect.prefix, kIdleEffect.frames,
-                eng::Rect(0, 0, kIdleEffect.width, kIdleEffect.height), false, false,
-                kIdleEffect.delay, nullptr);
+            eng::Sprite* effect =
+                common::CreateAnimation(FirstFrame(kIdleEffect).c_str(), Vec2(m_fOffset - 4.f, 240),
+                                        Vec2(0.5f, 0.5f), kIdleEffect.prefix, kIdleEffect.frames,
+                                        eng::Rect(0, 0, kIdleEffect.width, kIdleEffect.height),
+                                        false, false, kIdleEffect.delay, nullptr);
             addChild(effect, 2, kIdleEffectTag);
         }
     }
@@ -610,8 +609,8 @@ void ccbLayer::onClickMenuRight(eng::Ref* /*sender*/) {
 void ccbLayer::HideLevel(eng::Ref* /*sender*/) {
     if (m_bSharePanel) return;
     removeChildByTag(kHintTag);
-    eng::Sprite* hint =
-        Picture(m_iStarSum > kMaxChapterStars - 1 ? "tu14/qidai.png" : "tu/xing.png", kScreenCentre);
+    eng::Sprite* hint = Picture(
+        m_iStarSum > kMaxChapterStars - 1 ? "tu14/qidai.png" : "tu/xing.png", kScreenCentre);
     hint->runAction(eng::Sequence::create({eng::FadeOut::create(2.f), eng::RemoveSelf::create()}));
     addChild(hint, 10, kHintTag);
 }
@@ -628,9 +627,9 @@ void ccbLayer::onTouchesBegan(const std::vector<eng::Touch*>& touches) {
         return;
     }
     eng::Scene* scene = MainMenu::m_pScene;
-    if (m_bSharePanel || m_bCarouselOff || m_bBusy ||
-        (scene && scene->getChildByTag(4)) || !CarouselAtRest() || m_iTouchID != 0 ||
-        !IntroOver() || MainMenu::GetStatus() == kMenuStatusLoading)
+    if (m_bSharePanel || m_bCarouselOff || m_bBusy || (scene && scene->getChildByTag(4)) ||
+        !CarouselAtRest() || m_iTouchID != 0 || !IntroOver() ||
+        MainMenu::GetStatus() == kMenuStatusLoading)
         return;
     m_lastTouch = m_startTouch = touch->getLocation();
     m_iTouchID = touch->getID() + 1;

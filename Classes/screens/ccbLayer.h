@@ -24,9 +24,9 @@ class ccbLayer : public MenuChapterScreen, public eng::LayoutOwner, public UseKe
 public:
     static constexpr int kPages = 6;
     static constexpr int kBosses = 6;
-    static constexpr float kRestX = 400.f;   // x of the centred page
+    static constexpr float kRestX = 400.f;     // x of the centred page
     static constexpr float kPageStep = 400.f;  // between neighbouring pages
-    static constexpr int kIntroTicks = 100;  // carousel ticks before touches and buttons work
+    static constexpr int kIntroTicks = 100;    // carousel ticks before touches and buttons work
     // The sixth page: a special chapter, open to one hero only.
     static constexpr int kSpecialChapter = 5;
 
@@ -112,7 +112,7 @@ public:
 
     // State, read by the tests and the runner's state files.
     float m_fOffset = kRestX;
-    int m_iScroll = 0;  // 1 towards the previous page, 2 towards the next
+    int m_iScroll = 0;   // 1 towards the previous page, 2 towards the next
     int m_iTouchID = 0;  // the tracked touch's id + 1; 0 for none
     eng::Vec2 m_lastTouch{kRestX, 0.f};
     eng::Vec2 m_startTouch{kRestX, 0.f};

@@ -69,8 +69,8 @@ void writeChapterLayout(ContentWriter& writer) {
 
     // Menus the code hides: the gallery switch and the shop of the file.
     LayoutNode& galleryMenu = root.add(menu()).tag(201);
-    addWordItem(galleryMenu, pictures, {"bosses", "Bosses", "On1", {700, 300}, styles::kSlate},
-                110, 40);
+    addWordItem(galleryMenu, pictures, {"bosses", "Bosses", "On1", {700, 300}, styles::kSlate}, 110,
+                40);
     LayoutNode& shopMenu = root.add(menu()).tag(202);
     addWordItem(shopMenu, pictures, {"shop", "Shop", "On9", {700, 250}, styles::kGold}, 110, 40);
 

@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "engine/scene/Layer.h"
+#include "host/LevelMenuState.h"
 #include "host/SceneNames.h"
 #include "host/StateProviders.h"
 #include "screens/MainMenu.h"
@@ -50,6 +51,7 @@ void startMenu(int page, int difficulty, bool shop) {
 void registerMenuState() {
     StateProviders::instance().add("menu", fillMenu);
     StateProviders::instance().add("chapter", fillChapter);
+    registerLevelMenuState();
 }
 
 void registerMenuSceneNames() {

@@ -745,11 +745,16 @@ void ccbLayer::leveMenuBack() {
     if (m_iChapter == kPages - 1) m_pGuideRight->setVisible(false);
 }
 
-void ccbLayer::HideLevelMenuControls() {
+void ccbLayer::HideChapterControls() {
     m_pBossButton->setVisible(false);
     m_pShopButton->setVisible(false);
     m_pGuideLeft->setVisible(false);
     m_pGuideRight->setVisible(false);
+}
+
+void ccbLayer::ShowReturnControl() {
+    m_pBossButton->setVisible(true);
+    m_pShopButton->setVisible(true);
 }
 
 void ccbLayer::Back() {

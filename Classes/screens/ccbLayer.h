@@ -64,12 +64,13 @@ public:
     void BottomMove() override;
     void BottomBack() override;
     void Back() override;
-    int GetLevel() const override { return m_iChapter; }
     void initKey(int mode) override;
     void setKeyShow(bool show) override;
     void setKeyShow(bool show, int row, int column) override;
     void leveMenuBack() override;
-    void HideLevelMenuControls() override;
+    void HideChapterControls() override;
+    void ShowReturnControl() override;
+    void RemoveFocusMarker() override { removeChosenBox(); }
     bool IsSharePanelOpen() const override { return m_bSharePanel; }
 
     void ObjectShow();

@@ -165,7 +165,7 @@ void ccbLayer::ChangeShowModeStart(eng::Ref* /*sender*/) {
         initKey(kKeysGallery);
         m_pBossButton->setVisible(false);
         m_pShopButton->setVisible(false);
-        HideLevelMenuControls();
+        HideChapterControls();
     }
     m_iShowModeCCB = m_iShowModeCCB == 1 ? 0 : 1;
     eng::log("ccbLayer::ChangeShowModeStart m_iShowModeCCB :%d", m_iShowModeCCB);
@@ -252,7 +252,7 @@ void ccbLayer::OnShop(eng::Ref* /*sender*/) {
         eng::log("ccbLayer::OnShop: this menu scene has no shop; the button does nothing");
         return;
     }
-    HideLevelMenuControls();
+    HideChapterControls();
     setShowChosenBox(false);
     m_bToShop = true;
     MainMenu::m_bShop = true;

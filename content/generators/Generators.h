@@ -57,6 +57,8 @@ void writePlayPictures(ContentWriter& writer);
 
 // The front-end screens: "tu/", "tuUI/", "LevelName/", "tu2/", "tu14/", "tu16/", "tu18/".
 void writeMenuPictures(ContentWriter& writer);
+// "2.ccbi", the level menu of a chapter, with its pictures under "layout/2/".
+void writeLevelMenuLayout(ContentWriter& writer);
 // The shop's pictures under "tu3/".
 void writeShopPictures(ContentWriter& writer);
 // The level result of "tu5/" and the title screen, achievements and leaderboard of "tu7/".

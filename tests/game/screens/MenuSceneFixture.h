@@ -55,9 +55,8 @@ public:
     void AllMoveWithBottom() override { Record("main.AllMoveWithBottom"); }
     void AllBackWithBottom() override { Record("main.AllBackWithBottom"); }
     void BottomMove() override { Record("main.BottomMove"); }
-    void Back() override { Record("main.Back"); }
     void BottomBack() override { Record("main.BottomBack"); }
-    int GetLevel() const override { return m_iChapter; }
+    void Back() override { Record("main.Back"); }
     void initKey(int mode) override { Record("main.initKey(" + std::to_string(mode) + ")"); }
     void setKeyShow(bool show) override { Record("main.setKeyShow(" + std::to_string(show) + ")"); }
     void setKeyShow(bool show, int row, int column) override {
@@ -65,8 +64,12 @@ public:
                std::to_string(column) + ")");
     }
     void leveMenuBack() override { Record("main.leveMenuBack"); }
-    void HideLevelMenuControls() override { Record("main.HideLevelMenuControls"); }
-    bool IsSharePanelOpen() const override { return false; }
+    void HideChapterControls() override { Record("main.HideChapterControls"); }
+    void ShowReturnControl() override { Record("main.ShowReturnControl"); }
+    void RemoveFocusMarker() override { Record("main.RemoveFocusMarker"); }
+    bool IsSharePanelOpen() const override { return sharePanelOpen; }
+
+    bool sharePanelOpen = false;
 };
 
 class StandInLevel : public StandIn<MenuLevelScreen> {

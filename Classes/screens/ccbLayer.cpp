@@ -168,6 +168,15 @@ ccbLayer::~ccbLayer() {
     }
 }
 
+void ccbLayer::onExit() {
+    MenuChapterScreen::onExit();
+    // Over the level panel the highlight is a child of the scene. Were it still there when the
+    // scene is destroyed, this layer's destructor would take it off a parent that is letting go
+    // of its children; here the scene still stands.
+    BKeyChosenBoxBase* box = getChosenBox();
+    if (box && box->getParent() != this) setChosenBoxParent(this);
+}
+
 void ccbLayer::setAnimationManager(eng::TimelinePlayer* player) {
     m_pAnimationManager = player;
 }

@@ -50,6 +50,8 @@ public:
 
     ccbLayer();
     ~ccbLayer() override;
+    // Takes back a highlight that hangs on the scene, before the scene lets go of its children.
+    void onExit() override;
 
     // Rides the node on the arc of pages at x: hidden far off, else lower, smaller and darker
     // the further it is from the centre.

@@ -170,6 +170,7 @@ TEST(ChapterPagePlacement, PagesRideAnArcShrinkingAndDarkeningAwayFromTheCentre)
         EXPECT_EQ(node->getColor().r, c.colour);
         EXPECT_EQ(node->getColor().b, c.colour);
     }
+    eng::AutoreleasePool::instance().drain();
 }
 
 TEST_F(ChapterScreenTest, TheLeftButtonTurnsToTheNextPageAndEasesToTheSnap) {
@@ -337,6 +338,19 @@ TEST_F(ChapterScreenTest, UpFromAnyColumnOfTheLevelGridLandsOnTheShopWhoseOkTaps
         ASSERT_NE(shop->getKey(BKEY_OK), nullptr);
         EXPECT_EQ(shop->getKey(BKEY_OK)->getKeyPoint(), eng::Vec2(400, 400));
     }
+}
+
+TEST_F(ChapterScreenTest, TheSceneGoesSafelyWhileTheLevelGridsHighlightHangsOnIt) {
+    ccbLayer* layer = Open(1);
+    ASSERT_NE(layer, nullptr);
+    layer->initKey(ccbLayer::kKeysLevelMenu);
+    ASSERT_NE(layer->getChosenBox(), nullptr);
+    eng::Node* scene = layer->getParent();
+    EXPECT_EQ(layer->getChosenBox()->getParent(), scene);
+    m_layer = eng::RefPtr<ccbLayer>();
+    m_panel = eng::RefPtr<PanelStandIn>();
+    // The sanitizer build catches a highlight freed twice here.
+    eng::Director::instance().reset();
 }
 
 TEST_F(ChapterScreenTest, BackFromTheLevelPanelLeavesTheChapterViewFreeToGoBackAgain) {

@@ -7,6 +7,7 @@
 #include "host/StateProviders.h"
 #include "screens/MainMenu.h"
 #include "screens/MenuLoading.h"
+#include "screens/ccbLayer.h"
 
 namespace host {
 
@@ -17,6 +18,20 @@ void fillMenu(Json::Value& m) {
     m["m_iDifficult"] = MainMenu::m_iDifficult;
     m["m_bShop"] = MainMenu::m_bShop;
     m["m_bIsShop"] = MenuLoading::m_bIsShop;
+}
+
+// The chapter screen's figures; absent while there is none.
+void fillChapter(Json::Value& c) {
+    const ccbLayer* layer = ccbLayer::s_pccbLayer;
+    if (!layer) return;
+    c["m_iChapter"] = layer->m_iChapter;
+    c["m_fOffset"] = layer->m_fOffset;
+    c["m_iIntro"] = layer->m_iIntro;
+    c["m_iShowModeCCB"] = layer->m_iShowModeCCB;
+    c["m_iBoss"] = layer->m_iBoss;
+    c["m_iStarSum"] = layer->m_iStarSum;
+    c["m_bBusy"] = layer->m_bBusy;
+    c["m_bReturning"] = layer->m_bReturning;
 }
 
 // The loading layer is not the scene's first child in drawing order (the menu's own layer is
@@ -35,6 +50,7 @@ void startMenu(int page, int difficulty, bool shop) {
 
 void registerMenuState() {
     StateProviders::instance().add("menu", fillMenu);
+    StateProviders::instance().add("chapter", fillChapter);
     registerLevelMenuState();
 }
 

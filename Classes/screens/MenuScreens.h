@@ -19,31 +19,22 @@ public:
     virtual void AllMoveWithBottom() = 0;
     virtual void AllBackWithBottom() = 0;
     virtual void BottomMove() = 0;
-    // The bottom bar comes back as the level menu goes.
-    virtual void BottomBack() = 0;
-    // Nothing over the chapter view any more: with the menu status 0 the pages come back to
-    // rest, touches and keys are on again, and a return that was under way is over, so Back on
-    // the chapter view leads out again.
     virtual void Back() = 0;
 
-    // What the level menu asks of the chapter screen below it.
-    // The chapter whose levels the level menu shows.
-    int GetLevel() const { return m_iChapter; }
-    // The key set-ups: 100 the chapter view, 200 the level menu's grid, 300 the boss gallery.
+    // What the level panel asks while it is up over the chapter view.
+    virtual void BottomBack() = 0;
+    // The chapter in view.
+    virtual int GetLevel() const = 0;
+    // One of the screen's key set-ups (the level grid is 200, the chapter view 100).
     virtual void initKey(int mode) = 0;
-    // Highlight and key handling on exactly when `show`, the focus on (1, 0) or (row, column).
+    // Keys and highlight on or off; the first puts the focus on the centred page.
     virtual void setKeyShow(bool show) = 0;
     virtual void setKeyShow(bool show, int row, int column) = 0;
-    // The guide arrows beside the page in view.
+    // The guide arrows beside the carousel, as far as there is a page that way.
     virtual void leveMenuBack() = 0;
-    // The chapter view's own controls that have no place over the level menu (the boss button
-    // and the guide arrows) go; the return button stays, as Back closes the level menu.
-    virtual void HideChapterControls() = 0;
-    // The return button shows again with the chapter view.
-    virtual void ShowReturnControl() = 0;
-    // The focus highlight goes (a level is about to start).
-    virtual void RemoveFocusMarker() = 0;
-    // The share panel blocks every control while it is open.
+    // The boss and shop buttons and the guide arrows give way to the level panel.
+    virtual void HideLevelMenuControls() = 0;
+    // Every control waits while the share panel is open.
     virtual bool IsSharePanelOpen() const = 0;
 };
 
@@ -52,6 +43,10 @@ public:
     virtual void setAnimationManager(eng::TimelinePlayer* player) = 0;
     virtual eng::TimelinePlayer* getAnimationManager() const = 0;
     virtual void Appear() = 0;
+    // The panel goes back down, and the chapter view comes back.
+    virtual void Return() = 0;
+    // The panel goes away while the shop opens over it.
+    virtual void ShopReturn() = 0;
 };
 
 class MenuShopScreen : public eng::Layer {

@@ -147,7 +147,7 @@ int ccbLevelMenu::SlotLevel(int slot) const {
 void ccbLevelMenu::Appear() {
     m_iOpenCount = 0;
     if (MenuChapterScreen* main = MainMenu::GetMenuMain()) {
-        main->HideChapterControls();
+        main->HideLevelMenuControls();
         main->SetSpriteDisable(false);
         m_iChapter = main->GetLevel();
     } else {
@@ -225,7 +225,6 @@ void ccbLevelMenu::ReturnCallBack(float /*dt*/) {
     main->Back();
     main->initKey(kChapterViewKeys);
     main->setKeyShow(true);
-    main->ShowReturnControl();
     main->leveMenuBack();
 }
 
@@ -292,7 +291,8 @@ void ccbLevelMenu::Choose(int slot) {
 void ccbLevelMenu::StartLevel(int level) {
     MainMenu::SetStatus(kMenuStatusChapterView);
     s_pccbLevelMenu = nullptr;
-    if (MenuChapterScreen* main = MainMenu::GetMenuMain()) main->RemoveFocusMarker();
+    // The chapter screen's keys and highlight are done with: no key acts during the change.
+    if (MenuChapterScreen* main = MainMenu::GetMenuMain()) main->setKeyShow(false);
     GameApp::ChangeScene(MainMenu::StartGame(level, MainMenu::GetDifficult()));
 }
 

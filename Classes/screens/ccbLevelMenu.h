@@ -55,10 +55,10 @@ public:
     void Appear() override;
     void SetTouch(float dt);
     // Takes the menu away and, 0.5 s later, gives the chapter view back its keys.
-    void Return();
+    void Return() override;
     void ReturnCallBack(float dt);
     // The shop opens over the menu, which goes.
-    void ShopReturn();
+    void ShopReturn() override;
 
     void onTouchesBegan(const std::vector<eng::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<eng::Touch*>& touches) override;

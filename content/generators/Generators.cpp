@@ -20,6 +20,7 @@ ContentPack standardPack() {
     pack.add("sounds", writeSounds);
     pack.add("tips", writeTips);
     pack.add("overlay layouts", writeOverlayLayouts);
+    pack.add("chapter layout", writeChapterLayout);
     pack.add("level menu layout", writeLevelMenuLayout);
     pack.add("maps", writeLevelMaps);
     pack.add("hero armatures", writeHeroArmatures);

@@ -14,6 +14,7 @@ void writeLevelMaps(ContentWriter& writer);
 // start plane, skill cut-in, and the loading screen the menus share), with their pictures under
 // "layout/".
 void writeOverlayLayouts(ContentWriter& writer);
+void writeChapterLayout(ContentWriter& writer);  // "1.ccbi", the chapter screen
 
 // The heroes' armatures and sheets, and the gun and blade sheets their hands show.
 void writeHeroArmatures(ContentWriter& writer);

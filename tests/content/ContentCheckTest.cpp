@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 const std::set<std::string> kNotContent = {"UserDefault.xml"};
 // Layouts the game reads that the pack does not hold yet: the menu scene runs without its three
 // screens, logging each once. A layout that lands in the pack must leave this list.
-const std::set<std::string> kScreensToCome = {"1.ccbi", "5.ccbi"};
+const std::set<std::string> kScreensToCome = {"5.ccbi"};
 
 std::string readWhole(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -255,7 +255,7 @@ TEST_F(LevelMenuTest, ATapOnAnOpenSlotStartsItsLevelWithTheMenusDifficulty) {
     EXPECT_EQ(loading->GetDifficult(), 1);
     EXPECT_EQ(MainMenu::GetStatus(), kMenuStatusChapterView);
     EXPECT_EQ(ccbLevelMenu::s_pccbLevelMenu, nullptr);
-    EXPECT_TRUE(Called("main.RemoveFocusMarker"));
+    EXPECT_TRUE(Called("main.setKeyShow(0)"));
     EXPECT_EQ(menu.GetPressedSlot(), -1);
 }
 
@@ -322,9 +322,9 @@ TEST_F(LevelMenuTest, ReturnGivesTheChapterViewBackOnceTheStatusSaysItIsInFront)
     EXPECT_EQ(MainMenu::GetStatus(), kMenuStatusChapterView);
     std::vector<std::string> after;
     for (const std::string& call : g_calls) after.push_back(call.substr(call.find(' ') + 1));
-    const std::vector<std::string> expected = {"main.BottomBack",        "main.Back status 0",
-                                               "main.initKey(100)",      "main.setKeyShow(1)",
-                                               "main.ShowReturnControl", "main.leveMenuBack"};
+    const std::vector<std::string> expected = {"main.BottomBack", "main.Back status 0",
+                                               "main.initKey(100)", "main.setKeyShow(1)",
+                                               "main.leveMenuBack"};
     EXPECT_EQ(after, expected);
     // A tap after the return starts nothing.
     TapSlot(0);

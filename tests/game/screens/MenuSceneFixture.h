@@ -55,8 +55,9 @@ public:
     void AllMoveWithBottom() override { Record("main.AllMoveWithBottom"); }
     void AllBackWithBottom() override { Record("main.AllBackWithBottom"); }
     void BottomMove() override { Record("main.BottomMove"); }
-    void BottomBack() override { Record("main.BottomBack"); }
     void Back() override { Record("main.Back"); }
+    void BottomBack() override { Record("main.BottomBack"); }
+    int GetLevel() const override { return m_iChapter; }
     void initKey(int mode) override { Record("main.initKey(" + std::to_string(mode) + ")"); }
     void setKeyShow(bool show) override { Record("main.setKeyShow(" + std::to_string(show) + ")"); }
     void setKeyShow(bool show, int row, int column) override {
@@ -64,9 +65,7 @@ public:
                std::to_string(column) + ")");
     }
     void leveMenuBack() override { Record("main.leveMenuBack"); }
-    void HideChapterControls() override { Record("main.HideChapterControls"); }
-    void ShowReturnControl() override { Record("main.ShowReturnControl"); }
-    void RemoveFocusMarker() override { Record("main.RemoveFocusMarker"); }
+    void HideLevelMenuControls() override { Record("main.HideLevelMenuControls"); }
     bool IsSharePanelOpen() const override { return sharePanelOpen; }
 
     bool sharePanelOpen = false;
@@ -76,6 +75,8 @@ class StandInLevel : public StandIn<MenuLevelScreen> {
 public:
     static StandInLevel* create() { return eng::makeAutoreleased<StandInLevel>(); }
     void Appear() override { Record("level.Appear"); }
+    void Return() override { Record("level.Return"); }
+    void ShopReturn() override { Record("level.ShopReturn"); }
 };
 
 class StandInShop : public StandIn<MenuShopScreen> {

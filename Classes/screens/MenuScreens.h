@@ -36,6 +36,9 @@ public:
     virtual void HideLevelMenuControls() = 0;
     // Every control waits while the share panel is open.
     virtual bool IsSharePanelOpen() const = 0;
+    // The focus highlight leaves the running scene before a level replaces it, so that it does
+    // not go with the scene while this screen still holds it.
+    virtual void RemoveFocusMarker() = 0;
 };
 
 class MenuLevelScreen : public eng::Layer {

@@ -71,6 +71,7 @@ public:
     void leveMenuBack() override;
     void HideLevelMenuControls() override;
     bool IsSharePanelOpen() const override { return m_bSharePanel; }
+    void RemoveFocusMarker() override { removeChosenBox(); }
 
     void ObjectShow();
     void ButtonBack();

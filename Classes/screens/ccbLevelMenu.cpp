@@ -292,8 +292,7 @@ void ccbLevelMenu::Choose(int slot) {
 void ccbLevelMenu::StartLevel(int level) {
     MainMenu::SetStatus(kMenuStatusChapterView);
     s_pccbLevelMenu = nullptr;
-    // The chapter screen's keys and highlight are done with: no key acts during the change.
-    if (MenuChapterScreen* main = MainMenu::GetMenuMain()) main->setKeyShow(false);
+    if (MenuChapterScreen* main = MainMenu::GetMenuMain()) main->RemoveFocusMarker();
     GameApp::ChangeScene(MainMenu::StartGame(level, MainMenu::GetDifficult()));
 }
 

@@ -255,7 +255,7 @@ TEST_F(LevelMenuTest, ATapOnAnOpenSlotStartsItsLevelWithTheMenusDifficulty) {
     EXPECT_EQ(loading->GetDifficult(), 1);
     EXPECT_EQ(MainMenu::GetStatus(), kMenuStatusChapterView);
     EXPECT_EQ(ccbLevelMenu::s_pccbLevelMenu, nullptr);
-    EXPECT_TRUE(Called("main.setKeyShow(0)"));
+    EXPECT_TRUE(Called("main.RemoveFocusMarker"));
     EXPECT_EQ(menu.GetPressedSlot(), -1);
 }
 

@@ -67,6 +67,7 @@ public:
     void leveMenuBack() override { Record("main.leveMenuBack"); }
     void HideLevelMenuControls() override { Record("main.HideLevelMenuControls"); }
     bool IsSharePanelOpen() const override { return sharePanelOpen; }
+    void RemoveFocusMarker() override { Record("main.RemoveFocusMarker"); }
 
     bool sharePanelOpen = false;
 };

@@ -55,8 +55,8 @@ public:
     void AllMoveWithBottom() override { Record("main.AllMoveWithBottom"); }
     void AllBackWithBottom() override { Record("main.AllBackWithBottom"); }
     void BottomMove() override { Record("main.BottomMove"); }
-    void BottomBack() override { Record("main.BottomBack"); }
     void Back() override { Record("main.Back"); }
+    void BottomBack() override { Record("main.BottomBack"); }
     void initKey(int mode) override { Record("main.initKey(" + std::to_string(mode) + ")"); }
     void setKeyShow(bool show) override { Record("main.setKeyShow(" + std::to_string(show) + ")"); }
     void setKeyShow(bool show, int row, int column) override {
@@ -66,8 +66,8 @@ public:
     void leveMenuBack() override { Record("main.leveMenuBack"); }
     void HideChapterControls() override { Record("main.HideChapterControls"); }
     void ShowReturnControl() override { Record("main.ShowReturnControl"); }
-    void RemoveFocusMarker() override { Record("main.RemoveFocusMarker"); }
     bool IsSharePanelOpen() const override { return sharePanelOpen; }
+    void RemoveFocusMarker() override { Record("main.RemoveFocusMarker"); }
 
     bool sharePanelOpen = false;
 };

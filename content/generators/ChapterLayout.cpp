@@ -78,7 +78,9 @@ void writeChapterLayout(ContentWriter& writer) {
     addWordItem(backMenu, pictures, {"back", "BACK", "On8", kBack, styles::kRed}, 100, 48);
 
     root.add(node()).tag(111);
-    root.add(node()).tag(4).z(2);
+    // Over the page frames (z 3): the chapter's name plate reads across the centred frame's
+    // lower edge.
+    root.add(node()).tag(4).z(4);
     root.add(node(kBossHolder)).tag(1).z(6);
 
     std::vector<LayoutNode*> all = {&floor, &banner, &backMenu};

@@ -3,7 +3,9 @@
 // stars, and finds a slot under a touch by the slot's own position, so the slots rest exactly
 // where the chapter screen's key grid taps: (143, 283), (404, 283), (664, 283) above
 // (143, 147), (404, 147), (664, 147). Behind them a board with a small header, kept below the
-// chapter screen's shop button at (400, 380), which the board would otherwise cover.
+// chapter screen's shop button at (400, 380), which the board would otherwise cover. The chapter
+// screen keeps riding its pages while the menu is up, so the board runs past both screen edges
+// and over the centred page's frame: no page shows round it.
 //
 // "Default Timeline" (0.5 s) raises the board and then the slots one after another from below
 // the screen; "Default Timeline copy" (0.4 s) takes them all down again. The menu scene plays
@@ -41,9 +43,10 @@ static_assert(std::size(kSlotRest) == kSlots, "a resting place for each slot");
 // Below the screen: the resting place less one screen height.
 constexpr Vec2 kBelow{0, -eng::kDesignHeight};
 
-// The board spans both rows with a margin, its top edge under the shop button.
-constexpr int kBoardWidth = 760, kBoardHeight = 268;
-constexpr Vec2 kBoardRest{400, 216};
+// The board spans the screen's width (its rounded ends off screen) and both rows with a margin,
+// from above the bottom bar's buttons to just under the shop button.
+constexpr int kBoardWidth = 840, kBoardHeight = 272;
+constexpr Vec2 kBoardRest{400, 222};
 constexpr int kHeaderWidth = 210, kHeaderHeight = 34;
 // Over the board's top edge, clear of the first slot and left of the shop button.
 constexpr Vec2 kHeaderRest{150, 358};

@@ -1,6 +1,7 @@
 #include "host/MenuStart.h"
 
 #include "app/GameApp.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/scene/Layer.h"
 #include "host/LevelMenuState.h"
 #include "host/SceneNames.h"
@@ -18,6 +19,9 @@ void fillMenu(Json::Value& m) {
     m["m_iDifficult"] = MainMenu::m_iDifficult;
     m["m_bShop"] = MainMenu::m_bShop;
     m["m_bIsShop"] = MenuLoading::m_bIsShop;
+    // What the menu plays: the level menu's opening starts its own music.
+    eng::AudioEngine& audio = eng::AudioEngine::instance();
+    m["music"] = audio.isBackgroundMusicPlaying() ? audio.backgroundMusicPath() : "";
 }
 
 // The chapter screen's figures; absent while there is none.

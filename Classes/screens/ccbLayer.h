@@ -66,6 +66,8 @@ public:
     void BottomMove() override;
     void BottomBack() override;
     void Back() override;
+    // The key base's own set-up without a mode stays as it is; the screen's set-ups take one.
+    using UseKeyBase::initKey;
     void initKey(int mode) override;
     void setKeyShow(bool show) override;
     void setKeyShow(bool show, int row, int column) override;

@@ -57,6 +57,9 @@ public:
     static constexpr int kLevelLocked = 0;
     static constexpr int kLevelOpen = 1;
     static constexpr int kLevelCompleted = 2;
+    // s_FirstLogin after the tutorial, while the first chapter level is still to be picked: the
+    // menus let only that one be chosen.
+    static constexpr int kFirstLevelStage = 4;
     // s_FirstLogin once the tutorial and its steps are over.
     static constexpr int kTutorialOverStage = 5;
     // s_FirstLogin once the tutorial is won: hero selection shows its guide, and choosing waits.

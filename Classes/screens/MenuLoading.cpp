@@ -45,6 +45,14 @@ ccbGameLoadingMenu* ReadLoadingMenu() {
     return menu;
 }
 
+// The menu status says the level menu is in front only when there is one: the chapter view
+// reads any other status as "not mine" and would ignore every tap and Back.
+bool LevelMenuToShow(int page) {
+    if (MainMenu::GetMenuLevel()) return true;
+    eng::log("MenuLoading: no level menu for page %d; the chapter view stays in front", page);
+    return false;
+}
+
 // The shop opened from the title screen, or for a page past the chapters, returns to the
 // chapter view on chapter 0; otherwise to the level menu it was opened over.
 bool ShopReturnsToChapterView(int page, int difficulty) {
@@ -130,16 +138,17 @@ void MenuLoading::Start(float /*dt*/) {
         MainMenu::SetStatus(kMenuStatusChapterView);
         if (main) main->AllBackWithBottom();
     } else if (shop) {
-        if (ShopReturnsToChapterView(page, difficulty)) {
-            MainMenu::SetStatus(kMenuStatusChapterView);
-            if (main) main->m_iChapter = 0;
-        } else {
-            MainMenu::SetStatus(kMenuStatusLevelMenu);
-        }
+        const bool toChapterView = ShopReturnsToChapterView(page, difficulty);
+        if (toChapterView && main) main->m_iChapter = 0;
+        MainMenu::SetStatus(toChapterView || !LevelMenuToShow(page) ? kMenuStatusChapterView
+                                                                    : kMenuStatusLevelMenu);
         if (MenuShopScreen* shopScreen = MainMenu::GetMenuShop()) {
             shopScreen->Appear();
             shopScreen->initKey(0);
         }
+    } else if (!LevelMenuToShow(page)) {
+        MainMenu::SetStatus(kMenuStatusChapterView);
+        if (main) main->AllBackWithBottom();
     } else {
         MainMenu::SetStatus(kMenuStatusLevelMenu);
         GameApp::AudioPlayBgm(kLevelMenuMusic, true);

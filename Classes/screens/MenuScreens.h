@@ -23,8 +23,29 @@ public:
     // The level menu's return from the shop: the carousel comes back and settles.
     virtual void AllBack() = 0;
     virtual void ObjectShow() = 0;
-    // One of the chapter screen's key set-ups (100: the chapter view).
+
+    // What the level menu asks of the chapter screen below it.
+    // The chapter whose levels the level menu shows.
+    int GetLevel() const { return m_iChapter; }
+    // The bottom bar comes back as the level menu goes.
+    virtual void BottomBack() = 0;
+    // The key set-ups: 100 the chapter view, 200 the level menu's grid, 300 the boss gallery.
     virtual void initKey(int mode) = 0;
+    // Highlight and key handling on exactly when `show`, the focus on (1, 0) or (row, column).
+    virtual void setKeyShow(bool show) = 0;
+    virtual void setKeyShow(bool show, int row, int column) = 0;
+    // The guide arrows beside the page in view, as far as there is a page that way.
+    virtual void leveMenuBack() = 0;
+    // The chapter view's own controls that have no place over the level menu (the boss and
+    // shop buttons and the guide arrows) go; the return button stays, as Back closes the menu.
+    virtual void HideChapterControls() = 0;
+    // The controls beside the return button show again with the chapter view.
+    virtual void ShowReturnControl() = 0;
+    // The share panel blocks every control while it is open.
+    virtual bool IsSharePanelOpen() const = 0;
+    // The focus highlight leaves the running scene before a level replaces it, so that it does
+    // not go with the scene while this screen still holds it.
+    virtual void RemoveFocusMarker() = 0;
 };
 
 class MenuLevelScreen : public eng::Layer {
@@ -32,6 +53,10 @@ public:
     virtual void setAnimationManager(eng::TimelinePlayer* player) = 0;
     virtual eng::TimelinePlayer* getAnimationManager() const = 0;
     virtual void Appear() = 0;
+    // The panel goes back down, and the chapter view comes back.
+    virtual void Return() = 0;
+    // The panel goes away while the shop opens over it.
+    virtual void ShopReturn() = 0;
 };
 
 class MenuShopScreen : public eng::Layer {

@@ -23,6 +23,8 @@ ContentPack standardPack() {
     pack.add("overlay layouts", writeOverlayLayouts);
     pack.add("title layout", writeTitleLayout);
     pack.add("wheel layout", writeWheelLayout);
+    pack.add("chapter layout", writeChapterLayout);
+    pack.add("level menu layout", writeLevelMenuLayout);
     pack.add("maps", writeLevelMaps);
     pack.add("hero armatures", writeHeroArmatures);
     pack.add("hero choice layout", writeHeroChoiceLayout);

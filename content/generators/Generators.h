@@ -14,6 +14,7 @@ void writeLevelMaps(ContentWriter& writer);
 // start plane, skill cut-in, and the loading screen the menus share), with their pictures under
 // "layout/".
 void writeOverlayLayouts(ContentWriter& writer);
+void writeChapterLayout(ContentWriter& writer);  // "1.ccbi", the chapter screen
 
 // The heroes' armatures and sheets, and the gun and blade sheets their hands show.
 void writeHeroArmatures(ContentWriter& writer);
@@ -62,6 +63,8 @@ void writeMenuPictures(ContentWriter& writer);
 void writeTitleLayout(ContentWriter& writer);
 // "22.ccbi", the daily login wheel.
 void writeWheelLayout(ContentWriter& writer);
+// "2.ccbi", the level menu of a chapter, with its pictures under "layout/2/".
+void writeLevelMenuLayout(ContentWriter& writer);
 // The shop's pictures under "tu3/".
 void writeShopPictures(ContentWriter& writer);
 // "5.ccbi", the shop of the menu scene, with its pictures under "layout/5/".

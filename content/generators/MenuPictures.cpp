@@ -77,22 +77,36 @@ void writeChapterScreen(ContentWriter& out) {
     }
     out.writePng("tu/di.png", art::labelPlate(300, 70, "", pal::withAlpha(pal::kShadow, 220)));
     // Page frames: open, locked, the hero-2 chapter and the chapter only hero 2 may enter.
+    // The game hangs a frame from 0.69 of its width and puts an open chapter's star tally at
+    // x 105-153, y 141 and its challenge badge at (121, 183) (from the frame's lower left), so
+    // the box around the 240 x 180 page fills the right of the picture, centred on that anchor,
+    // and a tab on its left carries the tally.
     const struct {
         const char* path;
         Color4B color;
         const char* word;
-    } frames[] = {{"tu/kuanggai.png", pal::kGold, ""},
-                  {"tu/suo.png", pal::kSlate, "LOCKED"},
-                  {"tu/quilllevel.png", pal::kViolet, "BONUS"},
-                  {"tu/zhuanshu.png", pal::kEnemyRed, "HERO 2 ONLY"}};
+        bool tally;
+    } frames[] = {{"tu/kuanggai.png", pal::kGold, "", true},
+                  {"tu/suo.png", pal::kSlate, "LOCKED", false},
+                  {"tu/quilllevel.png", pal::kViolet, "BONUS", false},
+                  {"tu/zhuanshu.png", pal::kEnemyRed, "HERO 2 ONLY", false}};
+    constexpr float kFrameAnchorX = 0.69f;
+    constexpr int kFrameW = 420, kFrameH = 230, kBoxW = 260;
+    constexpr float kBoxX = kFrameW * kFrameAnchorX - kBoxW / 2.f;
+    static_assert(kBoxX >= 0 && kBoxX + kBoxW <= kFrameW + 0.5f, "the box fits its picture");
     for (const auto& f : frames) {
-        Canvas c(260, 230);
-        art::strokeRoundRect(c, 0, 0, 260, 230, 20, 10, pal::kInk);
-        art::strokeRoundRect(c, 3, 3, 254, 224, 18, 5, f.color);
-        art::fillStar(c, 84, 89, 11, 5, 5, pal::kGold);
+        Canvas c(kFrameW, kFrameH);
+        if (f.tally) {
+            // The tab behind the badge and the tally (top-left coordinates: the tally's row is
+            // 89 from the top), tucked under the box's left edge.
+            art::plate(c, 36, 14, kBoxX - 16, 96, pal::withAlpha(pal::kNight, 235), 16, 3);
+            art::fillStar(c, 84, 89, 11, 5, 5, pal::kGold);
+        }
+        art::strokeRoundRect(c, kBoxX, 0, kBoxW, kFrameH, 20, 10, pal::kInk);
+        art::strokeRoundRect(c, kBoxX + 3, 3, kBoxW - 6, kFrameH - 6, 18, 5, f.color);
         if (*f.word) {
-            art::plate(c, 40, 190, 180, 34, f.color, 10);
-            art::rimText(c, f.word, 40, 190, 180, 34, art::textStyle(18, pal::kWhite));
+            art::plate(c, kBoxX + 40, 190, 180, 34, f.color, 10);
+            art::rimText(c, f.word, kBoxX + 40, 190, 180, 34, art::textStyle(18, pal::kWhite));
         }
         out.writePng(f.path, c);
     }

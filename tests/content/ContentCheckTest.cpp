@@ -19,9 +19,6 @@ namespace fs = std::filesystem;
 
 // Files that are not content: the settings file lives in the player's data folder.
 const std::set<std::string> kNotContent = {"UserDefault.xml"};
-// Layouts the game reads that the pack does not hold yet: the menu scene runs without its three
-// screens, logging each once. A layout that lands in the pack must leave this list.
-const std::set<std::string> kScreensToCome = {"1.ccbi", "2.ccbi"};
 
 std::string readWhole(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -97,7 +94,7 @@ TEST(ContentCheck, EveryFileTheGameNamesIsInThePack) {
     for (const std::string& name : namesInGameCode()) {
         if (name.find('%') == std::string::npos) {
             bool held = present.count(name) || frames.count(name);
-            if (!held && !kScreensToCome.count(name)) missing.push_back(name);
+            if (!held) missing.push_back(name);
             continue;
         }
         std::regex pattern = patternOf(name);
@@ -108,13 +105,6 @@ TEST(ContentCheck, EveryFileTheGameNamesIsInThePack) {
     std::string list;
     for (const std::string& name : missing) list += "\n  " + name;
     EXPECT_TRUE(missing.empty()) << missing.size() << " names the pack does not hold:" << list;
-}
-
-TEST(ContentCheck, ScreensStillToComeAreNotInThePack) {
-    std::vector<std::string> files = packFiles();
-    std::set<std::string> present(files.begin(), files.end());
-    for (const std::string& name : kScreensToCome)
-        EXPECT_FALSE(present.count(name)) << name << " is in the pack now: take it off the list";
 }
 
 TEST(ContentCheck, PatternsMatchOnlyTheirOwnShape) {

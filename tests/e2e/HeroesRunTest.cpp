@@ -112,7 +112,8 @@ TEST_F(HeroesRun, BuildingUnlockingAndChoosingByKeys) {
     Json::Value menus = state("menus");
     EXPECT_EQ(menus["scene"].asString(), "MainMenu");
     EXPECT_EQ(menus["menu"]["m_iStatus"].asInt(), 0);
-    EXPECT_EQ(menus["menu"]["m_iDifficult"].asInt(), -1);
+    // The chapter view coming back with its bottom bar sets the menu difficulty to 0.
+    EXPECT_EQ(menus["menu"]["m_iDifficult"].asInt(), 0);
     EXPECT_FALSE(menus.isMember("heroes"));
     EXPECT_EQ(menus["record"]["s_HeroType"].asInt(), 1);
     EXPECT_EQ(menus["record"]["s_Money"].asInt(), 1250);

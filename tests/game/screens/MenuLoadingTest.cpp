@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "MenuSceneFixture.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "screens/MenuPages.h"
 
 namespace menutest {
 namespace {
@@ -28,18 +31,18 @@ struct Opening {
     const char* caller;
     int page, difficulty;
     bool shop;
-    int status;  // after the loading
 };
 
-// Every way into the menus, and pages past the chapters from a special level's result.
+// Every way into the menus, and pages past the chapters from a special level's result. Without
+// its screens each leaves the chapter view's status: there is no level menu to put in front.
 const Opening kOpenings[] = {
-    {"title screen, shop button", 0, -1, true, 0},
-    {"daily wheel, first prize / comic, stage 3", 0, 0, true, 2},
-    {"comic, stage 4 / hero selection", -1, -1, false, 0},
-    {"leaving level 13", 2, 1, false, 2},
-    {"result screen of level 20, shop button", 3, 1, true, 2},
-    {"result screen of level 45, shop button", 7, 0, true, 0},
-    {"result screen of level 57, shop button", 9, 0, true, 0},
+    {"title screen, shop button", 0, -1, true},
+    {"daily wheel, first prize / comic, stage 3", 0, 0, true},
+    {"comic, stage 4 / hero selection", -1, -1, false},
+    {"leaving level 13", 2, 1, false},
+    {"result screen of level 20, shop button", 3, 1, true},
+    {"result screen of level 45, shop button", 7, 0, true},
+    {"result screen of level 57, shop button", 9, 0, true},
 };
 
 using MenuLoadingTest = MenuSceneTest;
@@ -55,7 +58,7 @@ TEST_F(MenuLoadingTest, EveryOpeningLoadsOverFourFramesWithoutItsScreens) {
         for (int frame = 0; frame <= 4; ++frame) {
             SCOPED_TRACE("frame " + std::to_string(frame));
             EXPECT_EQ(LoadingTags(scene), tagsAfter[frame]);
-            EXPECT_EQ(MainMenu::GetStatus(), frame < 4 ? -1 : o.status);
+            EXPECT_EQ(MainMenu::GetStatus(), frame < 4 ? -1 : kMenuStatusChapterView);
             EXPECT_EQ(MenuLoading::m_bIsShop, o.shop);
             if (frame < 4) Step(1);
         }
@@ -68,7 +71,7 @@ TEST_F(MenuLoadingTest, EveryOpeningLoadsOverFourFramesWithoutItsScreens) {
         EXPECT_EQ(Count(log, "MainMenu: no level menu"), 1) << log;
         EXPECT_EQ(Count(log, "MainMenu: no shop"), 1) << log;
         EXPECT_EQ(Count(log, "MenuLoading: no loading picture"), 1) << log;
-        EXPECT_EQ(MainMenu::GetStatus(), o.status);
+        EXPECT_EQ(MainMenu::GetStatus(), kMenuStatusChapterView);
         eng::Director::instance().reset();
     }
 }
@@ -179,6 +182,54 @@ TEST_F(MenuLoadingTest, TheStepsCallTheScreensInOrder) {
         const bool levelMenu = s.page >= 0 && !s.shop;
         EXPECT_EQ(audio.backgroundMusicPath(), levelMenu ? "MS/Music/mainmenu/LevelChose.mp3" : "");
         EXPECT_EQ(audio.backgroundMusicLoops(), levelMenu);
+        eng::Director::instance().reset();
+    }
+}
+
+// A menu scene whose "2.ccbi" cannot be read: the pages that would open a level menu leave the
+// chapter view in front and bring it back, with one line saying why.
+TEST_F(MenuLoadingTest, WithoutALevelMenuThePageOpensTheChapterView) {
+    UseStandIns();
+    std::filesystem::remove(std::filesystem::path(eng::FileUtils::instance().assetRoot()) /
+                            "2.ccbi");
+    const struct {
+        const char* name;
+        int page, difficulty;
+        bool shop;
+        std::vector<std::string> calls;
+        int chapter;
+    } cases[] = {
+        {"level menu of chapter 2",
+         2,
+         1,
+         false,
+         {"f2 main.SetSpriteDisable(0) chapter 2", "f2 main.AllMoveWithBottom",
+          "f4 main.AllBackWithBottom"},
+         2},
+        {"shop over chapter 3's level menu",
+         3,
+         1,
+         true,
+         {"f2 main.SetSpriteDisable(0) chapter 3", "f2 main.AllMoveWithBottom", "f4 shop.Appear",
+          "f4 shop.initKey(0)"},
+         3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_frame = 0;
+        g_calls.clear();
+        ::testing::internal::CaptureStderr();
+        Run(c.page, c.difficulty, c.shop);
+        Step(4);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(MainMenu::GetMenuLevel(), nullptr);
+        EXPECT_EQ(g_calls, c.calls);
+        EXPECT_EQ(MainMenu::GetStatus(), kMenuStatusChapterView);
+        ASSERT_NE(MainMenu::GetMenuMain(), nullptr);
+        EXPECT_EQ(MainMenu::GetMenuMain()->m_iChapter, c.chapter);
+        EXPECT_EQ(Count(log, "MenuLoading: no level menu for page " + std::to_string(c.page)), 1)
+            << log;
+        EXPECT_EQ(eng::AudioEngine::instance().backgroundMusicPath(), "");
         eng::Director::instance().reset();
     }
 }

@@ -58,13 +58,28 @@ public:
     void Back() override { Record("main.Back"); }
     void AllBack() override { Record("main.AllBack"); }
     void ObjectShow() override { Record("main.ObjectShow"); }
+    void BottomBack() override { Record("main.BottomBack"); }
     void initKey(int mode) override { Record("main.initKey(" + std::to_string(mode) + ")"); }
+    void setKeyShow(bool show) override { Record("main.setKeyShow(" + std::to_string(show) + ")"); }
+    void setKeyShow(bool show, int row, int column) override {
+        Record("main.setKeyShow(" + std::to_string(show) + ", " + std::to_string(row) + ", " +
+               std::to_string(column) + ")");
+    }
+    void leveMenuBack() override { Record("main.leveMenuBack"); }
+    void HideChapterControls() override { Record("main.HideChapterControls"); }
+    void ShowReturnControl() override { Record("main.ShowReturnControl"); }
+    bool IsSharePanelOpen() const override { return sharePanelOpen; }
+    void RemoveFocusMarker() override { Record("main.RemoveFocusMarker"); }
+
+    bool sharePanelOpen = false;
 };
 
 class StandInLevel : public StandIn<MenuLevelScreen> {
 public:
     static StandInLevel* create() { return eng::makeAutoreleased<StandInLevel>(); }
     void Appear() override { Record("level.Appear"); }
+    void Return() override { Record("level.Return"); }
+    void ShopReturn() override { Record("level.ShopReturn"); }
 };
 
 class StandInShop : public StandIn<MenuShopScreen> {

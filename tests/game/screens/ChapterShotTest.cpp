@@ -1,0 +1,167 @@
+// Pictures of the chapter screen in the menu scene the game builds, on the whole content pack,
+// drawn at 800 x 480 and written under test-shots/chapters/ in the working folder, to be looked
+// at: an open and a closed chapter, a page mid-scroll, the idle flourish, the level panel over
+// the pages, and the gallery on a beaten and an unbeaten boss.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "app/GameApp.h"
+#include "app/LevelRanges.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/FileUtils.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/View.h"
+#include "keynav/BKeyManage.h"
+#include "screens/MainMenu.h"
+#include "screens/MenuLoading.h"
+#include "screens/MenuPages.h"
+#include "screens/ccbLayer.h"
+#include "support/RecordSnapshot.h"
+#include "support/SettingsFolder.h"
+
+namespace {
+
+// The idle flourish's tag on the chapter screen.
+constexpr int kIdleEffectTag = 268;
+
+class ChapterShotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_settings.ready());
+        m_previousRoot = eng::FileUtils::instance().assetRoot();
+        eng::FileUtils::instance().setAssetRoot(QB_ASSETS_DIR);
+        eng::Director::instance().reset();
+        eng::TouchDispatcher::instance().reset();
+        eng::AudioEngine::instance().useSilentBackend(true);
+        eng::Director::instance().getOpenGLView().setFrameSize(eng::kDesignWidth,
+                                                               eng::kDesignHeight);
+        // The launch registers the bosses' armatures the gallery shows, and the key manager.
+        GameApp app;
+        ASSERT_TRUE(app.applicationDidFinishLaunching());
+        BKeyManage::removeAllBlocker();
+        // Chapter 1 won with some stars and its boss beaten, chapter 2 begun; the rest closed.
+        for (int& open : GameApp::s_LevelOpen) open = GameApp::kLevelLocked;
+        for (int& stars : GameApp::s_LevelStar) stars = 0;
+        for (int level = 0; level < kLevelsPerChapter; ++level) {
+            GameApp::s_LevelOpen[level] = GameApp::kLevelCompleted;
+            GameApp::s_LevelStar[level] = level % 4;
+        }
+        GameApp::s_LevelOpen[kLevelsPerChapter] = GameApp::kLevelCompleted;
+        GameApp::s_LevelOpen[kLevelsPerChapter + 1] = GameApp::kLevelOpen;
+        GameApp::s_HeroType = 0;
+        GameApp::s_FirstLogin = GameApp::kTutorialOverStage;
+        std::filesystem::create_directories(m_shots);
+    }
+    void TearDown() override {
+        eng::Director::instance().reset();
+        eng::TouchDispatcher::instance().reset();
+        BKeyManage::removeAllBlocker();
+        eng::FileUtils::instance().setAssetRoot(m_previousRoot);
+        MainMenu::m_pScene = m_savedScene;
+        MainMenu::m_pNodeMain = m_savedMain;
+        MainMenu::m_pNodeLevel = m_savedLevel;
+        MainMenu::m_pNodeShop = m_savedShop;
+        MainMenu::m_iStatus = m_savedStatus;
+        MainMenu::m_iDifficult = m_savedDifficult;
+        MainMenu::m_bShop = m_savedShop2;
+        MenuLoading::m_bIsShop = m_savedIsShop;
+    }
+
+    // The chapter view as the game opens it, come to rest after its intro.
+    ccbLayer* Open() {
+        eng::Director::instance().runWithScene(MainMenu::StartMenu(kMenuChapterView, 0, false));
+        Step(ccbLayer::kIntroTicks + 100);
+        ccbLayer* layer = ccbLayer::s_pccbLayer;
+        EXPECT_NE(layer, nullptr);
+        EXPECT_EQ(MainMenu::GetStatus(), kMenuStatusChapterView);
+        return layer;
+    }
+    // Scrolls one page towards the next chapter and lets the carousel come to rest.
+    static void NextPage(ccbLayer* layer) {
+        layer->onClickMenuLeft(nullptr);
+        Step(80);
+    }
+    static void Step(int frames) {
+        for (int i = 0; i < frames; ++i) eng::Director::instance().mainLoop(eng::kFrameInterval);
+    }
+    void Shoot(const std::string& name) {
+        auto renderer = eng::Renderer::createOffscreen();
+        ASSERT_TRUE(renderer);
+        eng::Director::instance().drawScene(*renderer);
+        EXPECT_TRUE(renderer->savePNG((m_shots / (name + ".png")).string()));
+    }
+
+private:
+    testsupport::SettingsFolder m_settings;
+    testsupport::RecordSnapshot m_record;
+    std::filesystem::path m_shots = std::filesystem::current_path() / "test-shots" / "chapters";
+    std::string m_previousRoot;
+    eng::Scene* m_savedScene = MainMenu::m_pScene;
+    MenuChapterScreen* m_savedMain = MainMenu::m_pNodeMain;
+    MenuLevelScreen* m_savedLevel = MainMenu::m_pNodeLevel;
+    MenuShopScreen* m_savedShop = MainMenu::m_pNodeShop;
+    int m_savedStatus = MainMenu::m_iStatus;
+    int m_savedDifficult = MainMenu::m_iDifficult;
+    bool m_savedShop2 = MainMenu::m_bShop;
+    bool m_savedIsShop = MenuLoading::m_bIsShop;
+};
+
+TEST_F(ChapterShotTest, AnOpenChapterAtRestThenItsIdleFlourish) {
+    ccbLayer* layer = Open();
+    ASSERT_NE(layer, nullptr);
+    Shoot("open_chapter");
+    // The flourish comes after a random wait; a long idle brings it on the next tick.
+    layer->m_iIdle = 100000;
+    Step(8);
+    EXPECT_NE(layer->getChildByTag(kIdleEffectTag), nullptr);
+    Shoot("idle_flourish");
+}
+
+TEST_F(ChapterShotTest, APageMidScrollAndAClosedChapter) {
+    ccbLayer* layer = Open();
+    ASSERT_NE(layer, nullptr);
+    layer->onClickMenuLeft(nullptr);
+    Step(12);
+    EXPECT_EQ(layer->m_iChapter, 1);
+    EXPECT_GT(std::abs(layer->m_fOffset - ccbLayer::kRestX), 20.f) << "still moving";
+    Shoot("mid_scroll");
+    Step(80);
+    NextPage(layer);
+    EXPECT_EQ(layer->m_iChapter, 2);
+    EXPECT_EQ(layer->m_fOffset, ccbLayer::kRestX);
+    Shoot("closed_chapter");
+}
+
+TEST_F(ChapterShotTest, TheLevelPanelOverThePages) {
+    ccbLayer* layer = Open();
+    ASSERT_NE(layer, nullptr);
+    NextPage(layer);
+    eng::TouchDispatcher::instance().handleDesignTouch(eng::TouchDispatcher::Phase::Began, 3,
+                                                       eng::Vec2(400, 240));
+    eng::TouchDispatcher::instance().handleDesignTouch(eng::TouchDispatcher::Phase::Ended, 3,
+                                                       eng::Vec2(400, 240));
+    Step(80);
+    EXPECT_EQ(MainMenu::GetStatus(), kMenuStatusLevelMenu);
+    Shoot("panel_over_pages");
+}
+
+TEST_F(ChapterShotTest, TheGalleryOnABeatenThenAnUnbeatenBoss) {
+    ccbLayer* layer = Open();
+    ASSERT_NE(layer, nullptr);
+    layer->ChangeShowModeStart(nullptr);
+    Step(60);
+    EXPECT_EQ(layer->m_iShowModeCCB, 1);
+    EXPECT_EQ(layer->m_iBoss, 0);
+    Shoot("gallery_beaten");
+    layer->Right(nullptr);
+    Step(30);
+    EXPECT_EQ(layer->m_iBoss, 1);
+    Shoot("gallery_unbeaten");
+}
+
+}  // namespace

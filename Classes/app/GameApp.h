@@ -47,6 +47,8 @@ public:
     // Caps that the record's writers keep.
     static constexpr int kMaxStars = 3;
     static constexpr int kMaxHealBoxes = 3;
+    static constexpr int kMaxGrenades = 99;
+    static constexpr int kMaxMedals = 99999;
     static constexpr int kMaxAmmo = 999;
     static constexpr int kMaxWeaponLevel = 3;
     static constexpr int kFullSkillGauge = 100;

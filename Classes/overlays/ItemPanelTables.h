@@ -13,8 +13,8 @@ namespace itempanel {
 constexpr int kHealPackPrice = 300;
 constexpr int kGrenadePrice = 260;
 // A purchase is refused at these counts (the heal packs stop at GameApp::kMaxHealBoxes).
-constexpr int kMaxGrenades = 99;
-constexpr int kMaxMedals = 99999;
+constexpr int kMaxGrenades = GameApp::kMaxGrenades;
+constexpr int kMaxMedals = GameApp::kMaxMedals;
 constexpr int kDrawMedals = 100;  // the price of a prize draw
 
 // The price of one pack of the entry's ammunition; the panel uses it for the equipped gun only

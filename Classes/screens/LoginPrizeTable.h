@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "app/GameApp.h"
 #include "engine/base/Types.h"
 
 struct PrizeEntry {
@@ -26,8 +27,8 @@ constexpr int kPrizeHealPacks = 4;
 constexpr int kPrizeSkillRefills = 5;
 constexpr int kPrizeSpinAgain = 11;
 
-constexpr int kMedalCap = 99999;
-constexpr int kGrenadeCap = 99;
+constexpr int kMedalCap = GameApp::kMaxMedals;
+constexpr int kGrenadeCap = GameApp::kMaxGrenades;
 
 constexpr int kPrizeCount = 36;
 constexpr int kSlotCount = 10;

@@ -21,7 +21,7 @@ constexpr int kCatalogueEntries = GameApp::kWeaponCount;
 constexpr int kHealPackEntry = 0;
 constexpr int kGrenadeEntry = 1;
 // The most grenades the shop sells up to (the heal packs stop at GameApp::kMaxHealBoxes).
-constexpr int kMaxShopGrenades = 99;
+constexpr int kMaxShopGrenades = GameApp::kMaxGrenades;
 // s_ShopOnSell[0] before the first sale is drawn.
 constexpr int kNoSaleEntry = 0;
 // Exclusive's answer for the consumables and for numbers outside the catalogue.

@@ -9,6 +9,7 @@
 #include "overlays/ccbGameoverBtnMenu.h"
 #include "overlays/ccbGameoverMenu.h"
 #include "play/CGameControler.h"
+#include "play/ItemObject.h"
 #include "play/MonsterTables.h"
 #include "screens/MainMenu.h"
 #include "shop/ShopPurchase.h"
@@ -105,6 +106,15 @@ void fillController(Json::Value& c) {
     c["monsters"] = int(g->m_vecMonster.size());
     c["attacks"] = int(g->m_vecAttack.size());
     c["items"] = int(g->m_vecItem.size());
+    Json::Value items(Json::arrayValue);
+    for (const ItemObject* item : g->m_vecItem) {
+        Json::Value one;
+        one["kind"] = item->kind;
+        one["x"] = item->x;
+        one["y"] = item->y;
+        items.append(one);
+    }
+    c["itemList"] = items;
     c["projectiles"] = int(g->m_vecChopper.size());
     Json::Value monsters(Json::arrayValue);
     for (const MonsterInfomation* m : g->m_vecMonster) {

@@ -62,8 +62,8 @@ void fillController(Json::Value& c) {
     c["m_iTutorialDrops"] = g->m_iTutorialDrops;
     c["m_bNpcTalkStarted"] = g->m_bNpcTalkStarted;
     c["m_iNpcPages"] = g->m_iNpcPages;
-    c["guideHintShown"] = g->getChildByTag(CGameControler::kGuideHintTag) != nullptr;
-    c["guideTalkShown"] = g->getChildByTag(CGameControler::kGuideDialogTag) != nullptr;
+    c["guideHintShown"] = g->GuideNode(CGameControler::kGuideHintTag) != nullptr;
+    c["guideTalkShown"] = g->GuideNode(CGameControler::kGuideDialogTag) != nullptr;
     c["guideTitleShown"] = g->getChildByTag(CGameControler::kGuideTitleTag) != nullptr;
     c["m_fHeroX"] = g->m_fHeroX;
     c["m_fHeroY"] = g->m_fHeroY;

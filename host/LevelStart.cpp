@@ -94,6 +94,9 @@ void fillController(Json::Value& c) {
     c["m_iCombo"] = g->m_iCombo;
     c["m_iBestCombo"] = g->m_iBestCombo;
     c["m_iWeaponSlot"] = g->m_iWeaponSlot;
+    Json::Value slotWeapons(Json::arrayValue);
+    for (int weapon : g->m_iSlotWeapon) slotWeapons.append(weapon);
+    c["m_iSlotWeapon"] = slotWeapons;
     c["m_iSlotAmmo"] = g->m_iSlotAmmo[1];
     c["m_iGrenadeNum"] = g->m_iGrenadeNum;
     c["m_iSkillEnergy"] = g->m_iSkillEnergy;

@@ -2,6 +2,7 @@
 // (the game places the dialog at (400, 240) bottom-left anchored, the boss's talk 100 px lower).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "GeneratedFolder.h"

@@ -9,6 +9,7 @@
 #include "overlays/ccbGameoverBtnMenu.h"
 #include "overlays/ccbGameoverMenu.h"
 #include "play/CGameControler.h"
+#include "play/ItemObject.h"
 #include "play/MonsterTables.h"
 #include "screens/MainMenu.h"
 #include "shop/ShopPurchase.h"
@@ -61,8 +62,8 @@ void fillController(Json::Value& c) {
     c["m_iTutorialDrops"] = g->m_iTutorialDrops;
     c["m_bNpcTalkStarted"] = g->m_bNpcTalkStarted;
     c["m_iNpcPages"] = g->m_iNpcPages;
-    c["guideHintShown"] = g->getChildByTag(CGameControler::kGuideHintTag) != nullptr;
-    c["guideTalkShown"] = g->getChildByTag(CGameControler::kGuideDialogTag) != nullptr;
+    c["guideHintShown"] = g->GuideNode(CGameControler::kGuideHintTag) != nullptr;
+    c["guideTalkShown"] = g->GuideNode(CGameControler::kGuideDialogTag) != nullptr;
     c["guideTitleShown"] = g->getChildByTag(CGameControler::kGuideTitleTag) != nullptr;
     c["m_fHeroX"] = g->m_fHeroX;
     c["m_fHeroY"] = g->m_fHeroY;
@@ -93,6 +94,9 @@ void fillController(Json::Value& c) {
     c["m_iCombo"] = g->m_iCombo;
     c["m_iBestCombo"] = g->m_iBestCombo;
     c["m_iWeaponSlot"] = g->m_iWeaponSlot;
+    Json::Value slotWeapons(Json::arrayValue);
+    for (int weapon : g->m_iSlotWeapon) slotWeapons.append(weapon);
+    c["m_iSlotWeapon"] = slotWeapons;
     c["m_iSlotAmmo"] = g->m_iSlotAmmo[1];
     c["m_iGrenadeNum"] = g->m_iGrenadeNum;
     c["m_iSkillEnergy"] = g->m_iSkillEnergy;
@@ -105,6 +109,15 @@ void fillController(Json::Value& c) {
     c["monsters"] = int(g->m_vecMonster.size());
     c["attacks"] = int(g->m_vecAttack.size());
     c["items"] = int(g->m_vecItem.size());
+    Json::Value items(Json::arrayValue);
+    for (const ItemObject* item : g->m_vecItem) {
+        Json::Value one;
+        one["kind"] = item->kind;
+        one["x"] = item->x;
+        one["y"] = item->y;
+        items.append(one);
+    }
+    c["itemList"] = items;
     c["projectiles"] = int(g->m_vecChopper.size());
     Json::Value monsters(Json::arrayValue);
     for (const MonsterInfomation* m : g->m_vecMonster) {

@@ -321,6 +321,9 @@ public:
     void RefreshGuideButtons();
     // A hint overlay is up while `page` is the talk page last shown.
     bool GuideHintShown(int page) const;
+    // The guide's own node of a tag on the controller (null when it has none up). The revival
+    // choice uses some of the same tags: the guide finds and removes only the nodes it added.
+    eng::Node* GuideNode(int tag) const;
     // The hint answers of the control handlers (each true when it answered a shown hint).
     bool GuideAnswerWalk();
     bool GuideAnswerJump();
@@ -683,8 +686,15 @@ private:
     void GiveTrialWeapons();
     bool m_bGuideHint = false;       // a hint is up (its overlay may be missing)
     bool m_bGuideMarkOnMap = false;  // the place marker of pages 3-5 is on the map
-    eng::Node* m_pNpcDialog = nullptr;
-    eng::Node* m_pNpcCommander = nullptr;
+    // Adds a guide node in place of the guide's old one of that tag (a null node only removes).
+    void PlaceGuideNode(eng::Node* node, int zOrder, int tag);
+    void RemoveGuideNode(int tag);
+    // The guide's and the level talk's nodes on the controller, by tag; held so that a node
+    // another part removed never dangles.
+    std::map<int, eng::RefPtr<eng::Node>> m_GuideNodes;
+    // The revival choice's nodes, removed by themselves and not by their shared tags.
+    std::vector<eng::RefPtr<eng::Node>> m_ChoiceNodes;
+    void AddChoiceNode(eng::Node* node, int zOrder, int tag);
 
     void Build(eng::Scene* scene, int level, int difficult);
     void AddBackPicture();

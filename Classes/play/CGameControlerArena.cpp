@@ -28,6 +28,8 @@ constexpr int kGuideHiddenButtons[] = {21, 22, 23, 27, 47};
 constexpr int kGuideIntroStage = 11;
 constexpr int kGuideTalkStage = 12;
 constexpr int kGuideRewardStage = 14;
+// The reward phase's drops before the third hero's part takes the place of one.
+constexpr int kTutorialDropsBeforePart = 12;
 // The tutorial's reward phase gives the third hero's first part, with its particle here.
 const eng::Vec2 kTutorialRewardAt(5018.f, 119.f);
 
@@ -146,6 +148,7 @@ void CGameControler::dropBox() {
     GameApp::s_Hero3Array[0] = 1;
     --GameApp::s_Hero3;
     m_iGuideStage = kGuideRewardStage;
+    m_iTutorialDrops = kTutorialDropsBeforePart;
     RewardPhaseStart(kTutorialRewardAt.x, kTutorialRewardAt.y);
 }
 

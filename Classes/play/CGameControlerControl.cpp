@@ -360,7 +360,7 @@ void CGameControler::PauseGame(int /*unused*/) {
         return;
     bool tutorial = m_iLevelKind == kKindTutorial;
     // The level's talk holds the pause until it is over.
-    if (!tutorial && getChildByTag(kGuideDialogTag)) return;
+    if (!tutorial && GuideNode(kGuideDialogTag)) return;
     // Early in the tutorial the pause button does not pause, so that Back asks to leave; page
     // 12's hint is answered by it and the pause goes on.
     if (tutorial && !GuideAnswerPause() && m_iGuideNext <= kGuidePauseStep) {
@@ -382,7 +382,7 @@ void CGameControler::PauseGame(int /*unused*/) {
 
 void CGameControler::keyBackClicked() {
     if (m_bStopped || m_bSkillRunning || m_bWon || m_bHeroDead || m_bExitAsked || m_bChoiceOpen ||
-        m_bLimitIntro || getChildByTag(kGuideDialogTag))
+        m_bLimitIntro || GuideNode(kGuideDialogTag))
         return;
     if (m_iLevelKind == kKindTutorial) OnExitGame(nullptr);
 }

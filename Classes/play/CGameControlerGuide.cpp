@@ -92,15 +92,32 @@ bool CGameControler::GuideHintShown(int page) const {
     return m_bGuideHint && m_iGuidePage == page;
 }
 
+eng::Node* CGameControler::GuideNode(int tag) const {
+    auto it = m_GuideNodes.find(tag);
+    if (it == m_GuideNodes.end() || it->second->getParent() != this) return nullptr;
+    return it->second.get();
+}
+
+void CGameControler::PlaceGuideNode(eng::Node* node, int zOrder, int tag) {
+    RemoveGuideNode(tag);
+    if (!node) return;
+    addChild(node, zOrder, tag);
+    m_GuideNodes[tag] = node;
+}
+
+void CGameControler::RemoveGuideNode(int tag) {
+    auto it = m_GuideNodes.find(tag);
+    if (it == m_GuideNodes.end()) return;
+    if (it->second->getParent() == this) it->second->removeFromParent(true);
+    m_GuideNodes.erase(it);
+}
+
 void CGameControler::GuideTalk(int page, int placement) {
     const float c = placement == 1 ? kLowerPlacement : 0.f;
-    removeChildByTag(kGuideDialogTag);
+    RemoveGuideNode(kGuideDialogTag);
     GameApp::AudioPlayEffect(kTalkSound);
     m_iGuidePage = page;
-    auto place = [this](eng::Node* node, int tag) {
-        removeChildByTag(tag);
-        if (node) addChild(node, kGuideZ, tag);
-    };
+    auto place = [this](eng::Node* node, int tag) { PlaceGuideNode(node, kGuideZ, tag); };
     if (eng::Sprite* dialog = eng::Sprite::create("guide/dikuang.png")) {
         dialog->setAnchorPoint(eng::Vec2(0.f, 0.f));
         dialog->setPosition(kDialogAt.x, kDialogAt.y + c);
@@ -152,7 +169,7 @@ void CGameControler::RemoveMapMarks() {
 }
 
 void CGameControler::RemoveTalk() {
-    for (int tag : kTalkTags) removeChildByTag(tag);
+    for (int tag : kTalkTags) RemoveGuideNode(tag);
 }
 
 void CGameControler::GuideTalkLogic(float /*dt*/) {
@@ -172,7 +189,7 @@ void CGameControler::GuideTalkLogic(float /*dt*/) {
                     Animation("guide/xia1.png", kDragPointerAt, eng::Vec2(0.5f, 0.5f), "guide/xia",
                               2, kDragPointerFrame, true, kPointerDelay)) {
                 pointer->setVisible(false);
-                addChild(pointer, kPointerZ, kGuidePointerTag);
+                PlaceGuideNode(pointer, kPointerZ, kGuidePointerTag);
             }
             ShowGuideButtons(4);
             GuideShield(4);
@@ -185,7 +202,7 @@ void CGameControler::GuideTalkLogic(float /*dt*/) {
             if (eng::Sprite* pointer =
                     Animation("guide/a1.png", kPausePointerAt, eng::Vec2(0.5f, 0.5f), "guide/a", 2,
                               kPausePointerFrame, true, kPointerDelay))
-                addChild(pointer, kPointerZ, kGuidePointerTag);
+                PlaceGuideNode(pointer, kPointerZ, kGuidePointerTag);
             ShowGuideButtons(7);
             GuideShield(7);
             break;
@@ -236,23 +253,22 @@ void CGameControler::GuideShield(int n) {
         GetHero()->PauseHero();
     }
     m_bGuideHint = true;
-    removeChildByTag(kGuideHintTag);
     char path[32];
     std::snprintf(path, sizeof path, "guide/t%d.png", n);
-    if (eng::Sprite* overlay = eng::Sprite::create(path)) {
+    eng::Sprite* overlay = eng::Sprite::create(path);
+    if (overlay) {
         overlay->setAnchorPoint(eng::Vec2(0.f, 0.f));
         overlay->setPosition(0.f, 0.f);
-        addChild(overlay, kHintZ, kGuideHintTag);
     }
+    PlaceGuideNode(overlay, kHintZ, kGuideHintTag);
 }
 
 void CGameControler::GuideResume(eng::Ref* /*sender*/) {
     bool wasPaused = m_bGuidePaused;
     m_bGuidePaused = false;
     m_bGuideHint = false;
-    removeChildByTag(kGuideHintTag);
-    removeChildByTag(kGuidePointerTag);
-    removeChildByTag(kGuideMarkerTag);
+    RemoveGuideNode(kGuideHintTag);
+    RemoveGuideNode(kGuidePointerTag);
     RemoveTalk();
     if (!wasPaused) return;
     resumeSchedulerAndActions();

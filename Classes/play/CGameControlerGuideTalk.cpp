@@ -93,7 +93,7 @@ void CGameControler::NPCTalkStart() {
     if (!dialog) dialog = eng::Node::create();  // the talk still runs its pages and ends
     dialog->setAnchorPoint(eng::Vec2(0.f, 0.f));
     dialog->setPosition(kDialogAt);
-    addChild(dialog, kDialogZ, kGuideDialogTag);
+    PlaceGuideNode(dialog, kDialogZ, kGuideDialogTag);
     if (eng::Sprite::create("Tile/tishi/1.png"))
         dialog->addChild(common::CreateAnimation("Tile/tishi/1.png", kBlinkInDialog,
                                                  eng::Vec2(0.5f, 0.5f), "Tile/tishi/", kBlinkFrames,
@@ -105,9 +105,7 @@ void CGameControler::NPCTalkStart() {
                                                  talk->folder, talk->pages, kTextFrame, false,
                                                  false, kPageSeconds, nullptr));
     }
-    m_pNpcDialog = dialog;
-    m_pNpcCommander = CommanderAt(kCommanderAt);
-    if (m_pNpcCommander) addChild(m_pNpcCommander, kCommanderZ, kGuideCommanderTag);
+    PlaceGuideNode(CommanderAt(kCommanderAt), kCommanderZ, kGuideCommanderTag);
     m_iNpcPages = talk->pages;
     schedule([this](float dt) { NPCTalk(dt); }, kTalkKey, kPageSeconds);
 }
@@ -119,17 +117,16 @@ void CGameControler::NPCTalk(float /*dt*/) {
         scheduleOnce([this](float) { TipOver(); }, kPageSeconds, kTipOverKey);
         return;
     }
-    if (m_pNpcCommander) {
-        m_pNpcCommander->stopAllActions();
-        common::RunNewAnimation(static_cast<eng::Sprite*>(m_pNpcCommander), "guide/zhihui",
-                                kCommanderFrames, kCommanderFrame, false, false, kFrameDelay,
-                                nullptr);
+    if (auto* commander = static_cast<eng::Sprite*>(GuideNode(kGuideCommanderTag))) {
+        commander->stopAllActions();
+        common::RunNewAnimation(commander, "guide/zhihui", kCommanderFrames, kCommanderFrame, false,
+                                false, kFrameDelay, nullptr);
     }
 }
 
 void CGameControler::TipOver() {
-    common::RemoveNode(m_pNpcDialog);
-    common::RemoveNode(m_pNpcCommander);
+    RemoveGuideNode(kGuideDialogTag);
+    RemoveGuideNode(kGuideCommanderTag);
 }
 
 void CGameControler::SupplyBoxOpened() {

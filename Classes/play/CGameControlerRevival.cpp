@@ -65,6 +65,11 @@ void CGameControler::HeroDies() {
     OpenRevivalChoice();
 }
 
+void CGameControler::AddChoiceNode(eng::Node* node, int zOrder, int tag) {
+    addChild(node, zOrder, tag);
+    m_ChoiceNodes.emplace_back(node);
+}
+
 void CGameControler::OpenRevivalChoice() {
     m_bChoiceOpen = true;
     auto* shade = eng::LayerColor::create(kShade, eng::kDesignWidth, eng::kDesignHeight);
@@ -72,12 +77,12 @@ void CGameControler::OpenRevivalChoice() {
     AddHint(shade, "KeyPrompt/continue.png", eng::Vec2(0.5f, 0.f), eng::Vec2(330.f, 10.f),
             kHintScale);
     AddHint(shade, "KeyPrompt/back.png", eng::Vec2(0.5f, 0.f), eng::Vec2(500.f, 10.f), kHintScale);
-    addChild(shade, kShadeZ, kChoiceShadeTag);
+    AddChoiceNode(shade, kShadeZ, kChoiceShadeTag);
     for (auto [picture, tag] : {std::pair{"sell/di2.png", kChoiceFrameTag},
                                 std::pair{"sell/8/tu.png", kChoicePictureTag}}) {
         eng::Sprite* sprite = common::SpriteOrBlank(picture);
         sprite->setPosition(kPanelCentre);
-        addChild(sprite, kPanelZ, tag);
+        AddChoiceNode(sprite, kPanelZ, tag);
     }
     auto* close = eng::MenuItemImage::create("sell/guan.png", "sell/guan.png",
                                              [this](eng::Ref* sender) { OnReviveClose(sender); });
@@ -85,7 +90,7 @@ void CGameControler::OpenRevivalChoice() {
     close->setScale(kCloseScale);
     eng::Menu* closeMenu = eng::Menu::create({close});
     closeMenu->setPosition(0.f, 0.f);
-    addChild(closeMenu, kPanelZ, kChoiceCloseTag);
+    AddChoiceNode(closeMenu, kPanelZ, kChoiceCloseTag);
     auto* medal = eng::MenuItemImage::create("sell/8/chongsheng.png", "sell/8/chongsheng2.png",
                                              [this](eng::Ref* sender) { OnReviveMedal(sender); });
     auto* supply = eng::MenuItemImage::create("sell/8/fuhuo.png", "sell/8/fuhuo2.png",
@@ -94,12 +99,13 @@ void CGameControler::OpenRevivalChoice() {
     supply->setPosition(kSupplyButton);
     eng::Menu* reviveMenu = eng::Menu::create({medal, supply});
     reviveMenu->setPosition(0.f, 0.f);
-    addChild(reviveMenu, kReviveMenuZ, kChoiceReviveTag);
+    AddChoiceNode(reviveMenu, kReviveMenuZ, kChoiceReviveTag);
     initKey(kKeyRevival);
 }
 
 void CGameControler::CloseRevivalChoice() {
-    for (int tag = kChoiceShadeTag; tag <= kChoiceFrameTag; ++tag) removeChildByTag(tag);
+    for (const eng::RefPtr<eng::Node>& node : m_ChoiceNodes) node->removeFromParent(true);
+    m_ChoiceNodes.clear();
     m_bChoiceOpen = false;
 }
 

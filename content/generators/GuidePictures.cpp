@@ -1,6 +1,7 @@
 // The tutorial's and the shop guide's pictures under "guide/" (dialog frames, the commander,
 // talk pages, hint overlays that point at one control, markers, arrows, the supply box) and the
 // remote-key prompts of "KeyPrompt/".
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -66,32 +67,73 @@ Canvas page(const std::vector<std::string>& lines, int width = kPageW, int heigh
     return c;
 }
 
+constexpr int kDialogW = 396;
+constexpr int kDialogH = 200;
+
+// A rectangle on the screen, top-left origin.
+struct Box {
+    float x, y, w, h;
+    bool overlaps(const Box& o) const {
+        return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+    }
+};
+// Where the talk's dialog frame stands while a hint is up (the game places it at (400, 240),
+// bottom-left anchored; the boss's talk 100 px lower), so that no caption goes under it.
+const Box kTalkDialog{400.f, kScreenH - 240.f - kDialogH, kDialogW, kDialogH};
+const Box kLoweredTalkDialog{400.f, kScreenH - 140.f - kDialogH, kDialogW, kDialogH};
+const Box kNoDialog{0.f, 0.f, 0.f, 0.f};
+
+constexpr float kCaptionW = 360.f;
+constexpr float kCaptionH = 54.f;
+constexpr float kCaptionMargin = 20.f;
+
 // A hint overlay: the screen dimmed except a lit ring around the control at (x, y) in design
-// coordinates (origin bottom left), an arrow pointing at it and the instruction.
-Canvas hintOverlay(float x, float y, float radius, const std::string& text) {
+// coordinates (origin bottom left), an arrow pointing at it and the instruction. The caption
+// goes above a control in the lower half of the screen and below one in the upper; where the
+// talk's dialog would cover it, it moves left of the dialog, or beside the control with the
+// arrow level with it.
+Canvas hintOverlay(float x, float y, float radius, const std::string& text, const Box& dialog) {
     Canvas c(kScreenW, kScreenH);
     float cy = kScreenH - y;
     c.fill(kDim);  // the first paint on the empty canvas
     art::strokeEllipse(c, x, cy, radius + 6, radius + 6, 6, pal::kGold);
     art::glow(c, x, cy, radius, pal::withAlpha(pal::kWhite, 60));
-    // The words go above a control in the lower half of the screen and below one in the upper.
     bool low = cy > kScreenH / 2.f;
-    float textY = low ? cy - radius - 140 : cy + radius + 60;
-    float arrowFrom = low ? textY + 60 : textY - 6;
-    float arrowTo = low ? cy - radius - 12 : cy + radius + 12;
-    float textX = std::max(20.f, std::min(w(c) - 420.f, x - 200));
-    art::stroke(c, {x, arrowFrom}, {x, arrowTo}, 8, pal::kGold);
-    float dir = arrowTo > arrowFrom ? 1.f : -1.f;
-    art::fillPolygon(
-        c, {{x - 14, arrowTo - dir * 16}, {x + 14, arrowTo - dir * 16}, {x, arrowTo + dir * 4}},
-        pal::kGold);
-    art::plate(c, textX, textY, 400, 54, pal::kHeroBlue, 14);
-    art::rimText(c, text, textX + 10, textY + 2, 380, 50, art::textStyle(20, pal::kWhite));
+    float ring = radius + 12;
+    Box caption{std::clamp(x - kCaptionW / 2, kCaptionMargin, w(c) - kCaptionMargin - kCaptionW),
+                low ? cy - radius - 140 : cy + radius + 60, kCaptionW, kCaptionH};
+    Vec2 from{x, low ? caption.y + kCaptionH + 6 : caption.y - 6};
+    Vec2 to{x, low ? cy - ring : cy + ring};
+    if (caption.overlaps(dialog)) {
+        float leftOfDialog = dialog.x - kCaptionMargin / 2 - kCaptionW;
+        if (x <= leftOfDialog + kCaptionW - kCaptionMargin) {
+            caption.x = std::max(kCaptionMargin, std::min(caption.x, leftOfDialog));
+        } else {
+            caption = {kCaptionMargin,
+                       std::clamp(cy - kCaptionH / 2, 10.f, h(c) - 10.f - kCaptionH), kCaptionW,
+                       kCaptionH};
+            from = {caption.x + kCaptionW + 6, cy};
+            to = {x - ring, cy};
+        }
+    }
+    art::stroke(c, from, to, 8, pal::kGold);
+    Vec2 along{to.x - from.x, to.y - from.y};
+    float length = std::hypot(along.x, along.y);
+    Vec2 d{along.x / length, along.y / length};
+    Vec2 side{-d.y, d.x};
+    art::fillPolygon(c,
+                     {{to.x - d.x * 16 + side.x * 14, to.y - d.y * 16 + side.y * 14},
+                      {to.x - d.x * 16 - side.x * 14, to.y - d.y * 16 - side.y * 14},
+                      {to.x + d.x * 4, to.y + d.y * 4}},
+                     pal::kGold);
+    art::plate(c, caption.x, caption.y, caption.w, caption.h, pal::kHeroBlue, 14);
+    art::rimText(c, text, caption.x + 10, caption.y + 2, caption.w - 20, caption.h - 4,
+                 art::textStyle(20, pal::kWhite));
     return c;
 }
 
 void writeDialogs(ContentWriter& out) {
-    out.writePng("guide/dikuang.png", dialogFrame(396, 200));
+    out.writePng("guide/dikuang.png", dialogFrame(kDialogW, kDialogH));
     out.writePng("guide/dikuang2.png", dialogFrame(396, 170));
     writeFrames(out, "guide/zhihui", 4, 138, 158, [](Canvas& c, float, int i) { commander(c, i); });
     const std::vector<std::vector<std::string>> talks = {
@@ -125,14 +167,21 @@ void writeDialogs(ContentWriter& out) {
 
 void writeHints(ContentWriter& out) {
     // Overlays 1-7 follow the buttons the tutorial shows one by one; 8 sits on the pause menu.
-    out.writePng("guide/t1.png", hintOverlay(270, 55, 120, "Press LEFT or RIGHT to walk"));
-    out.writePng("guide/t2.png", hintOverlay(270, 55, 50, "Press UP to jump"));
-    out.writePng("guide/t3.png", hintOverlay(400, 240, 90, "Your weapon fires by itself"));
-    out.writePng("guide/t4.png", hintOverlay(652, 93, 60, "Drag the icon to switch weapons"));
-    out.writePng("guide/t5.png", hintOverlay(710, 50, 50, "Press OK to throw a grenade"));
-    out.writePng("guide/t6.png", hintOverlay(60, 46, 50, "Press DOWN to release the skill"));
-    out.writePng("guide/t7.png", hintOverlay(757, 437, 45, "Press BACK to pause"));
-    out.writePng("guide/t8.png", hintOverlay(686, 374, 75, "Tap SUPPLY to refill"));
+    // Each shows with its talk page's dialog; the pause button's with the boss's lowered one.
+    out.writePng("guide/t1.png",
+                 hintOverlay(270, 55, 120, "Press LEFT or RIGHT to walk", kTalkDialog));
+    out.writePng("guide/t2.png", hintOverlay(270, 55, 50, "Press UP to jump", kTalkDialog));
+    out.writePng("guide/t3.png",
+                 hintOverlay(400, 240, 90, "Your weapon fires by itself", kTalkDialog));
+    out.writePng("guide/t4.png",
+                 hintOverlay(652, 93, 60, "Drag the icon to switch weapons", kTalkDialog));
+    out.writePng("guide/t5.png",
+                 hintOverlay(710, 50, 50, "Press OK to throw a grenade", kTalkDialog));
+    out.writePng("guide/t6.png",
+                 hintOverlay(60, 46, 50, "Press DOWN to release the skill", kTalkDialog));
+    out.writePng("guide/t7.png",
+                 hintOverlay(757, 437, 45, "Press BACK to pause", kLoweredTalkDialog));
+    out.writePng("guide/t8.png", hintOverlay(686, 374, 75, "Tap SUPPLY to refill", kNoDialog));
     // The shop guide's highlight around the cards, pulsing.
     writeFrames(out, "guide/shop/xianshi", 2, kScreenW, kScreenH, [](Canvas& c, float, int i) {
         c.fill(kDim);  // the first paint on the empty canvas

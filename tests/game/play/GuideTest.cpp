@@ -280,6 +280,110 @@ TEST_F(GuideTest, TheEndGivesTheRewardsAndStoresThemBeforeTheStage) {
     EXPECT_NE(eng::Director::instance().getNextScene(), nullptr);
 }
 
+// The boss's fall counts twelve drops; the one that finds the count at 1 is the hero's part.
+TEST_F(GuideTest, TheTwelfthDropAfterTheBossFallsIsTheHeroPart) {
+    CGameControler* game = Tutorial();
+    game->m_iGuideStage = 13;
+    game->dropBox();
+    EXPECT_EQ(game->m_iGuideStage, 14);
+    ASSERT_EQ(game->m_iTutorialDrops, 12);
+    constexpr int kGrenadeWhat = 8;  // a sure drop: item kind 7, a grenade
+    float x = game->m_fHeroX + 300.f, y = game->m_fHeroY;
+    for (int drop = 1; drop <= 12; ++drop) {
+        SCOPED_TRACE(drop);
+        game->CreateItem(x, y, kGrenadeWhat, 0);
+        ASSERT_FALSE(game->m_vecItem.empty());
+        bool last = drop == 12;
+        EXPECT_EQ(game->m_vecItem.back()->kind, last ? 20 : 7);
+        EXPECT_EQ(game->m_iGuideStage, last ? 20 : 14);
+    }
+    // Later drops are plain again.
+    game->CreateItem(x, y, kGrenadeWhat, 0);
+    EXPECT_EQ(game->m_vecItem.back()->kind, 7);
+    EXPECT_EQ(game->m_iGuideStage, 20);
+}
+
+// A full gauge before the skill hint stays full: released early, the hint would wait for a
+// skill that cannot come.
+TEST_F(GuideTest, TheSkillIsRefusedUntilTheSkillHint) {
+    CGameControler* game = Tutorial();
+    struct Row {
+        int buttons;
+        bool released;
+    };
+    for (const Row& r : {Row{0, false}, Row{5, false}, Row{6, true}}) {
+        SCOPED_TRACE(r.buttons);
+        game->m_bSkillReleased = false;
+        game->m_bStopped = false;
+        game->m_iSkillEnergy = 100;
+        game->m_iGuideButtons = r.buttons;
+        game->onTouchSkillRelease();
+        EXPECT_EQ(game->m_bSkillReleased, r.released);
+        EXPECT_EQ(game->m_iSkillEnergy, r.released ? 0 : 100);
+    }
+}
+
+// The revival choice and the guide's talk share the tags 194-199 on the controller.
+class GuideAndChoiceTest : public GuideTest {
+protected:
+    void SetUp() override {
+        GuideTest::SetUp();
+        Tutorial();
+        m_game->m_iHealBoxes = 0;
+        m_game->m_iHealth = -1;
+    }
+    void OpenChoice() {
+        m_game->DeadCheck();
+        ASSERT_TRUE(m_game->ChoiceOpen());
+        for (int tag : kChoiceTags) m_choice.push_back(m_game->getChildByTag(tag));
+    }
+    void ExpectChoiceWhole() {
+        for (size_t i = 0; i < m_choice.size(); ++i) {
+            SCOPED_TRACE(kChoiceTags[i]);
+            EXPECT_EQ(m_choice[i]->getParent(), m_game.get());
+        }
+    }
+    static constexpr int kChoiceTags[] = {
+        CGameControler::kChoiceShadeTag, CGameControler::kChoiceCloseTag,
+        CGameControler::kChoiceReviveTag, CGameControler::kChoicePictureTag,
+        CGameControler::kChoiceFrameTag};
+    std::vector<eng::RefPtr<eng::Node>> m_choice;
+};
+
+TEST_F(GuideAndChoiceTest, ATalkLeavesTheChoicesNodes) {
+    OpenChoice();
+    // A talk page, its follow-up, a hint and its answer while the choice is open.
+    m_game->GuideTalk(9, 0);
+    ExpectChoiceWhole();
+    m_game->GuideShield(5);
+    m_game->GuideResume(nullptr);
+    ExpectChoiceWhole();
+    m_game->GuideTalk(9, 0);
+    m_game->GuideTalkLogic(0.f);
+    ExpectChoiceWhole();
+    EXPECT_EQ(m_game->GuideNode(CGameControler::kGuideDialogTag), nullptr);
+    // The revive button still answers.
+    GameApp::s_Medal = 0;
+    m_game->OnReviveMedal(nullptr);
+    EXPECT_FALSE(m_game->ChoiceOpen());
+    for (const eng::RefPtr<eng::Node>& node : m_choice) EXPECT_EQ(node->getParent(), nullptr);
+}
+
+TEST_F(GuideAndChoiceTest, ClosingTheChoiceLeavesTheTalk) {
+    m_game->GuideTalk(10, 0);
+    m_game->GuideShield(5);
+    OpenChoice();
+    GameApp::s_Medal = 0;
+    m_game->OnReviveMedal(nullptr);
+    ASSERT_FALSE(m_game->ChoiceOpen());
+    for (int tag : {CGameControler::kGuideBlinkTag, CGameControler::kGuideHintTag,
+                    CGameControler::kGuideDialogTag, CGameControler::kGuideCommanderTag,
+                    CGameControler::kGuidePageTag}) {
+        SCOPED_TRACE(tag);
+        EXPECT_NE(m_game->GuideNode(tag), nullptr);
+    }
+}
+
 TEST_F(GuideTest, TheLevelTalksRunTheirPagesAndEnd) {
     struct Row {
         int level;

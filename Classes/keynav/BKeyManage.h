@@ -105,7 +105,6 @@ private:
 
     bool m_bControl = true;
     BKeyControlBase* m_pKeyControl = nullptr;            // owned
-    int m_iDispatching = 0;                              // keys being handed to the key stack
     std::vector<BKeyControlBase*> m_retiredKeyControls;  // owned, replaced while dispatching
     CallBackList m_dirKeyUpCallBacks;
     CallBackList m_dirKeyDownCallBacks;

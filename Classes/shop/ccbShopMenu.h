@@ -63,6 +63,7 @@ public:
     void setAnimationManager(eng::TimelinePlayer* player) override;
     eng::TimelinePlayer* getAnimationManager() const override { return m_pAnimationManager.get(); }
     void Appear() override;
+    using UseKeyBase::initKey;
     void initKey(int state) override;
     int ShownView() const override { return m_iView; }
     void OnReturn(eng::Ref* sender) override;

@@ -15,7 +15,6 @@ using keytest::point;
 using keytest::TouchRecorder;
 using Phase = eng::TouchDispatcher::Phase;
 
-const eng::Vec2 kFar(-10000, 0);
 
 class KeyStack : public keytest::KeyLayerFixture {
 protected:

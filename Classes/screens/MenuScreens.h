@@ -48,7 +48,7 @@ public:
     virtual void RemoveFocusMarker() = 0;
     // The key stack shows a highlight on its top layer only; the shop above this screen hands
     // the highlight down while it lets the keys through to here.
-    virtual void TakeHighlight() = 0;
+    virtual void TakeHighlight() {}
 };
 
 class MenuLevelScreen : public eng::Layer {

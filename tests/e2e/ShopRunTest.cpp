@@ -213,7 +213,13 @@ void ExpectChapterKeys(const Json::Value& v, int row, int column) {
 }
 
 TEST_F(ShopRun, TheChapterScreensShopByKeysAndBackToTheChapterView) {
-    writeRecord(kReturningRecord);
+    // The returning player has won chapter 1, so chapter 2 opens.
+    std::string record = kReturningRecord;
+    std::string won;
+    for (int level = 0; level < 6; ++level)
+        won += "<entry key=\"g" + std::to_string(level) + "\" value=\"2\"/>\n";
+    record.insert(record.find("</settings>"), won + "<entry key=\"g6\" value=\"1\"/>\n");
+    writeRecord(record.c_str());
     const std::vector<std::string> chapterView = {"--menu", "-1"};
     run("chapter_shop_visit.txt", {"--clock", kClock}, chapterView);
     Json::Value view = state("view");

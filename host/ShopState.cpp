@@ -8,6 +8,14 @@ namespace host {
 
 namespace {
 
+// Drawn: the node and every node it hangs from are visible.
+bool Drawn(const eng::Node* node) {
+    for (; node; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+    }
+    return true;
+}
+
 void fillShop(Json::Value& s) {
     const ccbShopMenu* shop = ccbShopMenu::s_pccbShopMenu;
     if (!shop) return;
@@ -36,6 +44,7 @@ void fillShop(Json::Value& s) {
     s["shots"] = preview ? preview->ShotCount() : 0;
     s["animation"] = preview ? preview->CurrentAnimation() : 0;
     s["flame"] = preview && preview->HasFlame();
+    s["previewShown"] = preview && Drawn(preview);
 }
 
 }  // namespace

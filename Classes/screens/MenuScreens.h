@@ -46,6 +46,9 @@ public:
     // The focus highlight leaves the running scene before a level replaces it, so that it does
     // not go with the scene while this screen still holds it.
     virtual void RemoveFocusMarker() = 0;
+    // The key stack shows a highlight on its top layer only; the shop above this screen hands
+    // the highlight down while it lets the keys through to here.
+    virtual void TakeHighlight() {}
 };
 
 class MenuLevelScreen : public eng::Layer {

@@ -75,6 +75,7 @@ public:
     void HideChapterControls() override;
     void ShowReturnControl() override;
     void RemoveFocusMarker() override { removeChosenBox(); }
+    void TakeHighlight() override { _setShowChosenBox(true); }
     bool IsSharePanelOpen() const override { return m_bSharePanel; }
 
     void ObjectShow() override;

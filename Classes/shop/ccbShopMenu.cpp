@@ -89,7 +89,7 @@ std::shared_ptr<const eng::NodeLoader> ccbShopMenu::loader() {
 ccbShopMenu::ccbShopMenu() {
     // Until the shop installs a grid of its own, keys reach the screens below it.
     setThis(this);
-    setKeyPenetrate(true);
+    LetKeysThrough();
     m_pBackground = AddSprite(this, "tu3/ShopBg.png", kBackgroundAt, kBackgroundZ);
     m_pBackground->setVisible(false);
     schedule([this](float dt) { Timer(dt); }, kTimerKey, kTimerInterval);
@@ -148,6 +148,8 @@ void ccbShopMenu::onNodeLoaded(eng::Node* /*node*/) {
     m_pStage = Holder(kStageTag);
     m_pPreview = ShopPreview::create();
     m_pStage->addChild(m_pPreview);
+    // The hero of the preview stands in the shop only: it waits for Appear.
+    m_pStage->setVisible(false);
     m_pSlotBar = Holder(kSlotBarTag);
     AddCounters();
     AddPageMarkers();

@@ -95,6 +95,8 @@ public:
     void MoneyShow();
     void Timer(float dt);
     void clearAllKey();
+    // Keys, and with them the highlight, go to the chapter screen below the shop.
+    void LetKeysThrough();
 
     // ---- Touches ----
     void onTouchesBegan(const std::vector<eng::Touch*>& touches) override;

@@ -39,10 +39,15 @@ void ccbShopMenu::clearAllKey() {
     removeAllKeyPoint();
 }
 
+void ccbShopMenu::LetKeysThrough() {
+    setKeyPenetrate(true);
+    if (MenuChapterScreen* main = MainMenu::GetMenuMain()) main->TakeHighlight();
+}
+
 void ccbShopMenu::initKey(int state) {
     m_iKeyState = state;
     if (!MenuLoading::m_bIsShop) {
-        setKeyPenetrate(true);
+        LetKeysThrough();
         return;
     }
     clearAllKey();

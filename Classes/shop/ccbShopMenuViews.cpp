@@ -305,7 +305,7 @@ void ccbShopMenu::ReturnCallBack(float /*dt*/) {
         main->setTouchEnabled(true);
         main->initKey(kChapterViewKeys);
     }
-    setKeyPenetrate(true);
+    LetKeysThrough();
 }
 
 // ---- Touches ----

@@ -27,6 +27,8 @@ constexpr Vec2 kBanner{150, 446};
 constexpr Vec2 kFloor{400, 176};
 constexpr Vec2 kSpotlight{400, 250};
 constexpr Vec2 kBossHolder{150, 120};
+// The name plate's holder in the gallery: the plate at (400, 134) lands at (645, 154).
+constexpr Vec2 kGalleryNames{245, 20};
 
 Canvas spotlight() {
     constexpr int kW = 440, kH = 360;
@@ -80,7 +82,7 @@ void writeChapterLayout(ContentWriter& writer) {
     root.add(node()).tag(111);
     // Over the page frames (z 3): the chapter's name plate reads across the centred frame's
     // lower edge.
-    root.add(node()).tag(4).z(4);
+    LayoutNode& names = root.add(node()).tag(4).z(4);
     root.add(node(kBossHolder)).tag(1).z(6);
 
     std::vector<LayoutNode*> all = {&floor, &banner, &backMenu};
@@ -102,6 +104,10 @@ void writeChapterLayout(ContentWriter& writer) {
         easeMove(floor, back, kFloor + kBelow, kFloor, 0, kMoveTime);
         easeMove(banner, back, kBanner + kLeftOff, kBanner, 0, kMoveTime);
     }
+    // In the gallery the name plate moves to the right of the boss, below the right arrow and
+    // above the key hints, so that it covers no boss.
+    easeMove(names, "dizuoshou copy", Vec2(), kGalleryNames, 0, kMoveTime);
+    easeMove(names, "dizuoshou copy copy", kGalleryNames, Vec2(), 0, kMoveTime);
     for (const char* out : {"zhuanchang", "zhuanchang dizuo"}) {
         doc.timeline(out, kMoveTime).callback(0, "Over");
         slideAll(all, out, Vec2(), kLeftOff, 0, kMoveTime);

@@ -79,13 +79,16 @@ void writeChapterEffects(ContentWriter& out) {
         }
     });
     // The hidden level: a gate with a question mark, pulsing light behind it.
+    // Hung at (-1, 20) in the 180-wide hidden-level panel: the question mark stays in the
+    // panel's lower part (centre x 91), below the challenge button.
     writeFrames(out, "Animation/hidelevel/", 7, 216, 230, [](Canvas& c, float t, int) {
+        constexpr float kX = 91, kY = 170;
         float pulse = std::sin(t * kPi);
-        art::glow(c, w(c) / 2, h(c) / 2, 80 + 30 * pulse, pal::withAlpha(pal::kViolet, 200));
-        art::fillRoundRect(c, w(c) / 2 - 50, h(c) / 2 - 70, 100, 140, 40, pal::kInk);
-        art::fillRoundRect(c, w(c) / 2 - 45, h(c) / 2 - 65, 90, 130, 36, pal::kViolet);
-        art::rimText(c, "?", 0, h(c) / 2 - 50, w(c), 100, art::textStyle(80, pal::kGold), 3);
-        fx::sparkles(c, 10, 10, w(c) - 20, h(c) - 20, 5, t, seedOf("hidelevel"), pal::kWhite);
+        art::glow(c, kX, kY, 46 + 14 * pulse, pal::withAlpha(pal::kViolet, 200));
+        art::fillRoundRect(c, kX - 34, kY - 48, 68, 96, 28, pal::kInk);
+        art::fillRoundRect(c, kX - 30, kY - 44, 60, 88, 25, pal::kViolet);
+        art::rimText(c, "?", kX - 40, kY - 36, 80, 72, art::textStyle(58, pal::kGold), 3);
+        fx::sparkles(c, 16, 120, 150, 100, 5, t, seedOf("hidelevel"), pal::kWhite);
     });
     // The title screen's start button: a glow pulsing around it.
     writeFrames(out, "Animation/StartGameBtn/", 6, 185, 201, [](Canvas& c, float t, int) {

@@ -49,16 +49,21 @@ void chapterScene(Canvas& c, int chapter, bool open) {
                       {w(c) - 4, h(c) * 0.55f},
                       {w(c) - 4, h(c) - 4}},
                      ground);
-    art::rimText(c, "CHAPTER " + std::to_string(chapter + 1), 8, 8, w(c) - 16, 44,
-                 art::textStyle(28, open ? pal::kGold : pal::kMist), 2);
-    if (!open) icons::lock(c, w(c) / 2, h(c) * 0.62f, 60);
+    // The title sits low: an open chapter's star tab covers the picture's upper left, and the
+    // chapter's name plate its lower edge.
+    art::rimText(c, "CHAPTER " + std::to_string(chapter + 1), 6, h(c) * 0.58f, w(c) - 12, 40,
+                 art::textStyle(24, open ? pal::kGold : pal::kMist), 2);
+    if (!open) icons::lock(c, w(c) / 2, h(c) * 0.32f, 60);
 }
+
+// A chapter page, inside its frame's box.
+constexpr int kPageW = 176, kPageH = 200;
 
 void writeChapterScreen(ContentWriter& out) {
     for (int chapter = 0; chapter < kChapters; ++chapter) {
         std::string n = std::to_string(chapter + 1);
         for (int open = 0; open < 2; ++open) {
-            Canvas page(240, 180);
+            Canvas page(kPageW, kPageH);
             chapterScene(page, chapter, open);
             out.writePng((open ? "tu/a" : "tu/b") + n + ".png", page);
         }
@@ -78,9 +83,10 @@ void writeChapterScreen(ContentWriter& out) {
     out.writePng("tu/di.png", art::labelPlate(300, 70, "", pal::withAlpha(pal::kShadow, 220)));
     // Page frames: open, locked, the hero-2 chapter and the chapter only hero 2 may enter.
     // The game hangs a frame from 0.69 of its width and puts an open chapter's star tally at
-    // x 105-153, y 141 and its challenge badge at (121, 183) (from the frame's lower left), so
-    // the box around the 240 x 180 page fills the right of the picture, centred on that anchor,
-    // and a tab on its left carries the tally.
+    // (105, 141) and its challenge badge at (121, 183) (from the frame's lower left), while the
+    // hidden-level panel covers the screen left of x 248. A frame 300 wide puts the tally and
+    // the badge right of the panel; the box around the page is centred on the anchor, and the
+    // tab carrying the tally lies over the box's upper left.
     const struct {
         const char* path;
         Color4B color;
@@ -91,33 +97,38 @@ void writeChapterScreen(ContentWriter& out) {
                   {"tu/quilllevel.png", pal::kViolet, "BONUS", false},
                   {"tu/zhuanshu.png", pal::kEnemyRed, "HERO 2 ONLY", false}};
     constexpr float kFrameAnchorX = 0.69f;
-    constexpr int kFrameW = 420, kFrameH = 230, kBoxW = 260;
+    constexpr int kFrameW = 300, kFrameH = 220, kBoxW = kPageW + 8;
     constexpr float kBoxX = kFrameW * kFrameAnchorX - kBoxW / 2.f;
     static_assert(kBoxX >= 0 && kBoxX + kBoxW <= kFrameW + 0.5f, "the box fits its picture");
+    constexpr float kPanelRight = 248, kRestX = 400, kTabLeft = 64;
+    static_assert(kRestX - kFrameW * kFrameAnchorX + kTabLeft > kPanelRight + 4,
+                  "the tab clears the hidden-level panel");
     for (const auto& f : frames) {
         Canvas c(kFrameW, kFrameH);
-        if (f.tally) {
-            // The tab behind the badge and the tally (top-left coordinates: the tally's row is
-            // 89 from the top), tucked under the box's left edge.
-            art::plate(c, 36, 14, kBoxX - 16, 96, pal::withAlpha(pal::kNight, 235), 16, 3);
-            art::fillStar(c, 84, 89, 11, 5, 5, pal::kGold);
-        }
         art::strokeRoundRect(c, kBoxX, 0, kBoxW, kFrameH, 20, 10, pal::kInk);
         art::strokeRoundRect(c, kBoxX + 3, 3, kBoxW - 6, kFrameH - 6, 18, 5, f.color);
+        if (f.tally) {
+            // Behind the badge (its row 37 from the top) and the tally (row 79).
+            art::plate(c, kTabLeft, 12, 118, 84, pal::withAlpha(pal::kNight, 235), 14, 3);
+            art::fillStar(c, kTabLeft + 22, 79, 9, 5, 5, pal::kGold);
+        }
         if (*f.word) {
-            art::plate(c, kBoxX + 40, 190, 180, 34, f.color, 10);
-            art::rimText(c, f.word, kBoxX + 40, 190, 180, 34, art::textStyle(18, pal::kWhite));
+            art::plate(c, kBoxX + 12, kFrameH - 42, kBoxW - 24, 32, f.color, 10);
+            art::rimText(c, f.word, kBoxX + 12, kFrameH - 42, kBoxW - 24, 32,
+                         art::textStyle(16, pal::kWhite));
         }
         out.writePng(f.path, c);
     }
-    art::writeButton(out, "tu/tiaozhan.png", "tu/tiaozhan2.png", 140, 50, "CHALLENGE", pal::kEmber);
+    art::writeButton(out, "tu/tiaozhan.png", "tu/tiaozhan2.png", 110, 40, "CHALLENGE", pal::kEmber);
     art::writeButton(out, "tu/tiaozhan21.png", "tu/tiaozhan22.png", 180, 60, "FIGHT BOSS",
                      pal::kEnemyRed);
     out.writePng("tu/suzi.png", art::digitStrip(12, 15, pal::kGold));
     out.writePng("tu/heng.png", art::wordPicture(12, 15, "/", 14, pal::kGold));
-    Canvas panel(240, 260);
-    art::plate(panel, 0, 0, 240, 260, pal::withAlpha(pal::kViolet, 230), 22);
-    art::rimText(panel, "HIDDEN LEVEL", 0, 6, 240, 36, art::textStyle(22, pal::kGold));
+    // The game puts the challenge button at (120, 157) and the question mark's animation at
+    // (-1, 20) in it: the title on top, the button below it, the question mark at the bottom.
+    Canvas panel(180, 260);
+    art::plate(panel, 0, 0, 180, 260, pal::withAlpha(pal::kViolet, 230), 22);
+    art::rimText(panel, "HIDDEN LEVEL", 0, 8, 180, 32, art::textStyle(19, pal::kGold));
     out.writePng("tu/bi.png", panel);
     for (int right = 0; right < 2; ++right) {
         for (int pressed = 0; pressed < 2; ++pressed) {

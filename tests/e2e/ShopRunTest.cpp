@@ -1,7 +1,7 @@
 // The shop played by the remote alone through the kept scripts: the shop tutorial of a record at
 // stage 3 from its first talk to the chapter view, the same tutorial after a run that ended
 // right after its purchase, and a returning player's visit on a fixed clock whose purchases a
-// second run finds in the record.
+// second run finds in the record, the same visit made from the chapter screen by keys.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,15 +42,19 @@ protected:
         e2e::writeFile(folder / "save/UserDefault.xml", record);
     }
     // The comic of stage 3 and a finished level's shop button open the menus on the shop.
-    void run(const std::string& script, const std::vector<std::string>& more = {}) {
+    void run(const std::string& script, const std::vector<std::string>& more = {},
+             const std::vector<std::string>& menu = {"--menu", "0", "--shop"}) {
         std::filesystem::remove_all(folder / "out");
-        std::vector<std::string> args = {
-            "--headless", "--menu",
-            "0",          "--shop",
-            "--script",   std::string(QB_TEST_DATA_DIR) + "/e2e/scripts/" + script,
-            "--out",      folder / "out",
-            "--save-dir", folder / "save",
-            "--assets",   QB_ASSETS_DIR};
+        std::vector<std::string> args = {"--headless",
+                                         "--script",
+                                         std::string(QB_TEST_DATA_DIR) + "/e2e/scripts/" + script,
+                                         "--out",
+                                         folder / "out",
+                                         "--save-dir",
+                                         folder / "save",
+                                         "--assets",
+                                         QB_ASSETS_DIR};
+        args.insert(args.end(), menu.begin(), menu.end());
         args.insert(args.end(), more.begin(), more.end());
         e2e::Result r = e2e::run(args, folder);
         ASSERT_EQ(r.status, 0) << r.err;
@@ -140,26 +144,26 @@ TEST_F(ShopRun, ATutorialCutOffAfterItsPurchaseFinishesOnTheNextStart) {
     EXPECT_EQ(state("left")["menu"]["m_iStatus"].asInt(), 0);
 }
 
-TEST_F(ShopRun, AVisitOnAFixedClockBuysTurnsPagesUpgradesAndKeepsItAll) {
-    writeRecord(kReturningRecord);
-    run("shop_visit.txt", {"--clock", kClock});
-    struct Seen {
-        const char* state;
-        int page, view, selected, keyState, coins, medals, heals, owned11, level3;
-    };
-    const Seen seen[] = {
-        {"sale", 0, 0, 0, 0, 3000, 2000, 1, 0, 0},
-        {"saleDetail", 0, 1, 11, 10, 3000, 2000, 1, 0, 0},
-        // Four fifths of 400 medals.
-        {"saleBought", 0, 1, 11, 11, 3000, 1680, 1, 1, 0},
-        {"page2", 2, 0, 11, 2, 3000, 1680, 1, 1, 0},
-        {"page1", 1, 0, 11, 1, 3000, 1680, 1, 1, 0},
-        {"heal", 1, 1, 0, 10, 3000, 1680, 1, 1, 0},
-        {"healBought", 1, 1, 0, 10, 2700, 1680, 2, 1, 0},
-        {"pistol", 2, 4, 3, 11, 2700, 1680, 2, 1, 0},
-        {"upgraded", 2, 4, 3, 11, 2400, 1680, 2, 1, 1},
-    };
-    for (const Seen& s : seen) {
+// A returning player's visit: the sale board bought, pages both ways, a heal pack and an upgrade.
+struct Seen {
+    const char* state;
+    int page, view, selected, keyState, coins, medals, heals, owned11, level3;
+};
+const Seen kVisit[] = {
+    {"sale", 0, 0, 0, 0, 3000, 2000, 1, 0, 0},
+    {"saleDetail", 0, 1, 11, 10, 3000, 2000, 1, 0, 0},
+    // Four fifths of 400 medals.
+    {"saleBought", 0, 1, 11, 11, 3000, 1680, 1, 1, 0},
+    {"page2", 2, 0, 11, 2, 3000, 1680, 1, 1, 0},
+    {"page1", 1, 0, 11, 1, 3000, 1680, 1, 1, 0},
+    {"heal", 1, 1, 0, 10, 3000, 1680, 1, 1, 0},
+    {"healBought", 1, 1, 0, 10, 2700, 1680, 2, 1, 0},
+    {"pistol", 2, 4, 3, 11, 2700, 1680, 2, 1, 0},
+    {"upgraded", 2, 4, 3, 11, 2400, 1680, 2, 1, 1},
+};
+
+void ExpectVisit(const std::function<Json::Value(const std::string&)>& state) {
+    for (const Seen& s : kVisit) {
         SCOPED_TRACE(s.state);
         Json::Value v = state(s.state);
         EXPECT_EQ(v["shop"]["saleEntry"].asInt(), 11);
@@ -176,17 +180,63 @@ TEST_F(ShopRun, AVisitOnAFixedClockBuysTurnsPagesUpgradesAndKeepsItAll) {
     // The pistol's card now asks the second upgrade's price.
     EXPECT_EQ(state("upgraded")["shop"]["cardPrice"].asInt(), 400);
     EXPECT_EQ(state("left")["menu"]["m_iStatus"].asInt(), 0);
+}
 
-    // A second run on the same save folder starts from all of it.
-    run("shop_visit.txt", {"--clock", kClock});
-    Json::Value again = state("sale")["record"];
+// What a second run on the visit's save folder starts from.
+void ExpectVisitKept(const Json::Value& sale) {
+    const Json::Value& again = sale["record"];
     EXPECT_EQ(again["s_Money"].asInt(), 2400);
     EXPECT_EQ(again["s_Medal"].asInt(), 1680);
     EXPECT_EQ(again["s_Healbox"].asInt(), 2);
     EXPECT_EQ(again["s_WeaponOwn"][11].asInt(), 1);
     EXPECT_EQ(again["s_BulletNum"][11].asInt(), 999);
     EXPECT_EQ(again["s_WeaponLevel"][3].asInt(), 1);
-    EXPECT_EQ(state("sale")["shop"]["saleEntry"].asInt(), 11);
+    EXPECT_EQ(sale["shop"]["saleEntry"].asInt(), 11);
+}
+
+TEST_F(ShopRun, AVisitOnAFixedClockBuysTurnsPagesUpgradesAndKeepsItAll) {
+    writeRecord(kReturningRecord);
+    run("shop_visit.txt", {"--clock", kClock});
+    ExpectVisit([this](const std::string& n) { return state(n); });
+    // A second run on the same save folder starts from all of it.
+    run("shop_visit.txt", {"--clock", kClock});
+    ExpectVisitKept(state("sale"));
+}
+
+// The chapter view's key layer: its focus (row, column) and whether its highlight is seen.
+void ExpectChapterKeys(const Json::Value& v, int row, int column) {
+    const Json::Value& layer = v["keys"][0];
+    EXPECT_EQ(layer["class"].asString(), "ccbLayer");
+    EXPECT_EQ(layer["focus"][0].asInt(), row);
+    EXPECT_EQ(layer["focus"][1].asInt(), column);
+    EXPECT_TRUE(layer["highlight"]["visible"].asBool()) << "the focus is seen";
+}
+
+TEST_F(ShopRun, TheChapterScreensShopByKeysAndBackToTheChapterView) {
+    // The returning player has won chapter 1, so chapter 2 opens.
+    std::string record = kReturningRecord;
+    std::string won;
+    for (int level = 0; level < 6; ++level)
+        won += "<entry key=\"g" + std::to_string(level) + "\" value=\"2\"/>\n";
+    record.insert(record.find("</settings>"), won + "<entry key=\"g6\" value=\"1\"/>\n");
+    writeRecord(record.c_str());
+    const std::vector<std::string> chapterView = {"--menu", "-1"};
+    run("chapter_shop_visit.txt", {"--clock", kClock}, chapterView);
+    Json::Value view = state("view");
+    EXPECT_EQ(view["menu"]["m_iStatus"].asInt(), 0);
+    ExpectChapterKeys(view, 2, 0);
+    // The shop's preview hero waits for the shop.
+    EXPECT_FALSE(view["shop"]["previewShown"].asBool());
+    ExpectChapterKeys(state("onShop"), 0, 0);
+    ExpectVisit([this](const std::string& n) { return state(n); });
+    // Back on the chapter view, which scrolls and opens the next chapter's panel by keys.
+    Json::Value back = state("backRight");
+    EXPECT_EQ(back["chapter"]["m_iChapter"].asInt(), 1);
+    EXPECT_FALSE(back["menu"]["m_bShop"].asBool());
+    ExpectChapterKeys(back, 1, 0);
+    EXPECT_EQ(state("backPanel")["menu"]["m_iStatus"].asInt(), 2);
+    run("chapter_shop_visit.txt", {"--clock", kClock}, chapterView);
+    ExpectVisitKept(state("sale"));
 }
 
 }  // namespace

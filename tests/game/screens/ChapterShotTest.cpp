@@ -1,7 +1,8 @@
 // Pictures of the chapter screen in the menu scene the game builds, on the whole content pack,
-// drawn at 800 x 480 and written under test-shots/chapters/ in the working folder, to be looked
-// at: an open and a closed chapter, a page mid-scroll, the idle flourish, the level panel over
-// the pages, and the gallery on a beaten and an unbeaten boss.
+// drawn at 800 x 480 and written under test-shots/ in the working folder, to be looked at: under
+// chapters/ an open and a closed chapter, a page mid-scroll, the idle flourish, the level panel
+// over the pages, and the gallery on every boss, beaten or not; under levelmenu/ the level panel
+// of a chapter with locks, stars and marks, and of a chapter all open up to its boss slot.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -55,7 +56,6 @@ protected:
         GameApp::s_LevelOpen[kLevelsPerChapter + 1] = GameApp::kLevelOpen;
         GameApp::s_HeroType = 0;
         GameApp::s_FirstLogin = GameApp::kTutorialOverStage;
-        std::filesystem::create_directories(m_shots);
     }
     void TearDown() override {
         eng::Director::instance().reset();
@@ -89,17 +89,28 @@ protected:
     static void Step(int frames) {
         for (int i = 0; i < frames; ++i) eng::Director::instance().mainLoop(eng::kFrameInterval);
     }
-    void Shoot(const std::string& name) {
+    // Opens the level panel of the centred chapter with a tap on its page.
+    static void TapPage() {
+        eng::TouchDispatcher::instance().handleDesignTouch(eng::TouchDispatcher::Phase::Began, 3,
+                                                           eng::Vec2(400, 240));
+        eng::TouchDispatcher::instance().handleDesignTouch(eng::TouchDispatcher::Phase::Ended, 3,
+                                                           eng::Vec2(400, 240));
+        Step(80);
+        EXPECT_EQ(MainMenu::GetStatus(), kMenuStatusLevelMenu);
+    }
+    void Shoot(const std::string& name, const char* folder = "chapters") {
         auto renderer = eng::Renderer::createOffscreen();
         ASSERT_TRUE(renderer);
         eng::Director::instance().drawScene(*renderer);
-        EXPECT_TRUE(renderer->savePNG((m_shots / (name + ".png")).string()));
+        const std::filesystem::path shots = m_shots / folder;
+        std::filesystem::create_directories(shots);
+        EXPECT_TRUE(renderer->savePNG((shots / (name + ".png")).string()));
     }
 
 private:
     testsupport::SettingsFolder m_settings;
     testsupport::RecordSnapshot m_record;
-    std::filesystem::path m_shots = std::filesystem::current_path() / "test-shots" / "chapters";
+    std::filesystem::path m_shots = std::filesystem::current_path() / "test-shots";
     std::string m_previousRoot;
     eng::Scene* m_savedScene = MainMenu::m_pScene;
     MenuChapterScreen* m_savedMain = MainMenu::m_pNodeMain;
@@ -141,16 +152,27 @@ TEST_F(ChapterShotTest, TheLevelPanelOverThePages) {
     ccbLayer* layer = Open();
     ASSERT_NE(layer, nullptr);
     NextPage(layer);
-    eng::TouchDispatcher::instance().handleDesignTouch(eng::TouchDispatcher::Phase::Began, 3,
-                                                       eng::Vec2(400, 240));
-    eng::TouchDispatcher::instance().handleDesignTouch(eng::TouchDispatcher::Phase::Ended, 3,
-                                                       eng::Vec2(400, 240));
-    Step(80);
-    EXPECT_EQ(MainMenu::GetStatus(), kMenuStatusLevelMenu);
+    TapPage();
     Shoot("panel_over_pages");
 }
 
-TEST_F(ChapterShotTest, TheGalleryOnABeatenThenAnUnbeatenBoss) {
+TEST_F(ChapterShotTest, TheLevelPanelWithLocksStarsAndMarks) {
+    // Chapter 2: its first level won with two stars, the second open, the rest locked.
+    GameApp::s_LevelStar[kLevelsPerChapter] = 2;
+    ccbLayer* layer = Open();
+    ASSERT_NE(layer, nullptr);
+    NextPage(layer);
+    TapPage();
+    Shoot("locks_stars_marks", "levelmenu");
+}
+
+TEST_F(ChapterShotTest, TheLevelPanelAllOpenUpToItsBossSlot) {
+    ASSERT_NE(Open(), nullptr);
+    TapPage();
+    Shoot("all_open_boss_slot", "levelmenu");
+}
+
+TEST_F(ChapterShotTest, TheGalleryOnEveryBossBeatenOrNot) {
     ccbLayer* layer = Open();
     ASSERT_NE(layer, nullptr);
     layer->ChangeShowModeStart(nullptr);
@@ -162,6 +184,13 @@ TEST_F(ChapterShotTest, TheGalleryOnABeatenThenAnUnbeatenBoss) {
     Step(30);
     EXPECT_EQ(layer->m_iBoss, 1);
     Shoot("gallery_unbeaten");
+    for (int boss = 2; boss < ccbLayer::kBosses; ++boss) {
+        SCOPED_TRACE(boss);
+        layer->Right(nullptr);
+        Step(30);
+        EXPECT_EQ(layer->m_iBoss, boss);
+        Shoot("gallery_boss" + std::to_string(boss + 1));
+    }
 }
 
 }  // namespace

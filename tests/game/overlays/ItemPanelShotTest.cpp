@@ -1,7 +1,7 @@
 // Pictures of the supply and post-battle panel on the whole content pack, drawn at 800 x 480
-// through the frame loop, to be looked at: the supply form with its offer card, the post-battle
-// form after a win (the prize draw) and after a loss, and a prize announced over it. They go to
-// test-shots/itempanel/ in the working folder.
+// through the frame loop, to be looked at: the supply form with its offer card before and after
+// the offer is bought, the post-battle form after a win (the prize draw) and after a loss, and a
+// prize announced over it. They go to test-shots/itempanel/ in the working folder.
 #include <gtest/gtest.h>
 
 #include "../play/PackShotFixture.h"
@@ -58,6 +58,11 @@ TEST_F(ItemPanelShotTest, TheSupplyFormShowsTheOfferCard) {
     FramesAlive(2 * kSecond);
     ASSERT_NE(game->m_pItemLayer->GetOffer(), 0);
     Shoot("supply-form-offer-card");
+    GameApp::s_Money = GameApp::s_Medal = 99999;
+    game->m_pItemLayer->OnBuy1(nullptr);
+    ASSERT_EQ(game->m_pItemLayer->GetOffer(), 0);
+    FramesAlive(1);
+    Shoot("supply-form-offer-bought");
 }
 
 TEST_F(ItemPanelShotTest, ThePostBattleFormAfterAWinOffersTheDraw) {

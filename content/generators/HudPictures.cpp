@@ -211,23 +211,20 @@ void writeCounters(ContentWriter& out) {
 }
 
 void writeHudAnimations(ContentWriter& out) {
-    // The pause menu's supply button: a crate on a parachute, bobbing, with its word.
+    // The pause menu's supply button (139 x 58) covers these frames' middle (columns 21-160, rows
+    // 50-108), so each keeps to what shows around it: a ring pulsing out from the button's
+    // edge, a glow around it, and twinkles above and below it; the button carries the word.
     writeFrames(out, "tu4/buji/", 6, 181, 159, [](Canvas& c, float t, int) {
-        float bob = 6.f * std::sin(t * 2.f * kPi);
-        art::fillEllipse(c, w(c) / 2, 34 + bob, 56, 28, pal::kEnemyRed);
-        art::fillEllipse(c, w(c) / 2, 40 + bob, 56, 18, pal::withAlpha(pal::kWhite, 0));
-        art::stroke(c, {w(c) / 2 - 50, 40 + bob}, {w(c) / 2 - 18, 76 + bob}, 2, pal::kInk);
-        art::stroke(c, {w(c) / 2 + 50, 40 + bob}, {w(c) / 2 + 18, 76 + bob}, 2, pal::kInk);
-        icons::healBox(c, w(c) / 2 - 22, 72 + bob, 44, 40);
-        art::rimText(c, "SUPPLY", 0, 118, w(c), 36, art::textStyle(24, pal::kGold), 2);
+        const float grow = 3.f + 12.f * t;
+        art::strokeRoundRect(c, 21 - grow, 50 - grow, 139 + 2 * grow, 58 + 2 * grow, 10 + grow, 3,
+                             pal::withAlpha(pal::kGold, uint8_t(230 * (1.f - t))));
     });
     writeFrames(out, "tu4/buji/guang", 3, 142, 118, [](Canvas& c, float t, int) {
         art::glowEllipse(c, w(c) / 2, h(c) / 2, w(c) * (0.35f + 0.15f * t),
                          h(c) * (0.35f + 0.15f * t), pal::withAlpha(pal::kGold, 200));
     });
-    writeFrames(out, "tu4/buji/gu", 3, 70, 130, [](Canvas& c, float t, int i) {
-        fx::lightColumn(c, w(c) / 2, 14 + 8 * t, pal::withAlpha(pal::kGold, 180));
-        fx::twinkle(c, w(c) / 2, h(c) * (0.8f - 0.3f * i), 10, pal::kWhite);
+    writeFrames(out, "tu4/buji/gu", 3, 70, 130, [](Canvas& c, float, int i) {
+        fx::twinkle(c, w(c) * (0.25f + 0.25f * i), i % 2 ? 14 : h(c) - 14, 9, pal::kWhite);
     });
     // The skill is ready: the word pulsing inside a violet flash.
     writeFrames(out, "tu4/skill/", 6, 89, 74, [](Canvas& c, float, int i) {

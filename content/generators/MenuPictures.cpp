@@ -372,13 +372,22 @@ void writeOfferCards(ContentWriter& out) {
             art::rimText(c, "100 medals a draw", 0, 92, 420, 32, art::textStyle(22, pal::kWhite),
                          2);
         } else {
-            // The title keeps to the bottom left: the panel puts the gun's name and price along
-            // the top and its buy button at the bottom right.
-            art::rimText(c, "SPECIAL OFFER", 14, 140, 240, 34, art::textStyle(22, pal::kGold), 2);
+            // The panel puts the gun's name at the top left under the offer's tab, its price
+            // along the top right, the power figure below the price (from x 371, rows 64-83),
+            // and its buy button at the bottom right; the word keeps to the bottom left.
+            art::rimText(c, "POWER", 280, 64, 86, 20,
+                         art::textStyle(16, pal::kWhite, TextAlign::Right), 1);
+            art::rimText(c, "NEW GUN", 14, 140, 240, 34, art::textStyle(22, pal::kGold), 2);
         }
         out.writePng(soldOut ? "tu18/shang3.png" : "tu18/shang.png", c);
     }
-    out.writePng("tu18/yongyou1.png", art::labelPlate(120, 40, "GET IT!", pal::kLeaf));
+    // The owned stamp lies under the card's buy button, which the panel hides once the gun is
+    // bought. The card places the picture's centre 23 right of and 5 above the button's centre,
+    // so the stamp keeps to the picture's left and lower part, inside the button's 110 x 46.
+    Canvas owned(156, 56);
+    art::plate(owned, 3, 13, 104, 40, pal::kLeaf, 12);
+    art::rimText(owned, "OWNED", 9, 16, 92, 34, art::textStyle(20, pal::kWhite), 1);
+    out.writePng("tu18/yongyou1.png", owned);
 }
 
 }  // namespace

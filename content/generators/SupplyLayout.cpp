@@ -10,6 +10,7 @@
 // "Default Timeline" (after a win and in the supply form) and "Default Timeline3" (after a loss,
 // with its own title) drop the panel in and slide the exits in from the right; "Default
 // Timeline2" takes everything off the screen again, where the panel then stays.
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -43,7 +44,7 @@ constexpr int kBoardWidth = 560, kBoardHeight = 400;
 constexpr Vec2 kTitle{385, 452};
 constexpr Vec2 kOffer{383, 327};
 constexpr int kOfferWidth = 420, kOfferHeight = 186;
-constexpr Vec2 kOfferTab{215, 408};
+constexpr Vec2 kOfferTab{215, 410};
 constexpr Vec2 kOfferBuy{538, 274};
 constexpr Vec2 kClosePoint{70, 39};
 constexpr Vec2 kReward{729, 380};
@@ -55,23 +56,48 @@ constexpr int kExitWidth = 114, kExitHeight = 46;
 
 enum class Goods { Heal, Ammo, Grenade };
 
+// The code draws its numbers from 19 x 24 digit cells, growing right and up from the point it
+// names; a slot is the size of its widest number at the code's scale, plus a margin.
+constexpr float kDigitWidth = 19, kDigitHeight = 24;
+constexpr float kSlotMarginX = 5, kSlotMarginY = 3;
+
+struct Number {
+    Vec2 at;  // where the code draws it, from the box's bottom-left corner
+    float scale;
+    int widest;  // digits of the largest number it shows
+};
+
 struct Box {
     int tag;
     const char* name;
     const char* caption;
     Goods goods;
     Vec2 at;
-    Vec2 stock;  // where the code draws the stock, from the box's bottom-left corner
+    Number stock;
     const char* callback;
 };
 
+// Stocks: heal packs stop at 3, rounds at 999, grenades at 99.
 const Box kBoxes[] = {
-    {2, "heal", "Heal pack", Goods::Heal, {210, 161}, {94, 59}, "On2"},
-    {3, "ammo", "Ammo", Goods::Ammo, {367, 161}, {78, 57}, "On3"},
-    {4, "grenade", "Grenade", Goods::Grenade, {524, 161}, {83, 57}, "On4"},
+    {2, "heal", "Heal pack", Goods::Heal, {210, 161}, {{94, 59}, 0.8f, 1}, "On2"},
+    {3, "ammo", "Ammo", Goods::Ammo, {367, 161}, {{78, 57}, 0.7f, 3}, "On3"},
+    {4, "grenade", "Grenade", Goods::Grenade, {524, 161}, {{83, 57}, 0.8f, 2}, "On4"},
 };
-// Every box's price is drawn here, from its bottom-left corner.
-constexpr Vec2 kPrice{70, 24};
+// Every box's price, up to three digits.
+constexpr Number kPrice{{70, 24}, 0.8f, 3};
+
+// A slot's rectangle in canvas pixels (rows run downwards, so a point from the bottom-left
+// corner sits at (x, side - y)); a one-digit slot is as wide as two, the digit kept centred.
+struct Slot {
+    float x, y, width, height;
+};
+Slot slotOf(const Number& n) {
+    const float digits = n.widest * kDigitWidth * n.scale;
+    const float width = std::max(digits, 2 * kDigitWidth * n.scale) + 2 * kSlotMarginX;
+    const float height = kDigitHeight * n.scale + 2 * kSlotMarginY;
+    const float left = n.at.x - kSlotMarginX - (width - 2 * kSlotMarginX - digits) / 2;
+    return {left, kBoxSide - n.at.y - height + kSlotMarginY, width, height};
+}
 
 Canvas supplyBoard() {
     Canvas c = panel(kBoardWidth, kBoardHeight, pal::withAlpha(pal::kNight, 240), 26);
@@ -87,37 +113,39 @@ Canvas offerFrame() {
     return c;
 }
 
-// A box of goods: caption, picture, the stock line and a price tag along the bottom. Canvas rows
-// run downwards, so a point from the bottom-left corner sits at (x, side - y).
+// A box of goods, from the top: caption, picture, the stock in its slot after "Own", and the
+// price bar along the bottom reading "BUY", the price in its slot, and the coin.
 Canvas goodsBox(const Box& box) {
     Canvas c = panel(kBoxArtWidth, kBoxSide, pal::kPaper, 16);
     TextStyle caption{17, pal::kInk, FontFace::Bold, TextAlign::Centre};
     c.drawText(box.caption, 8, 8, kBoxArtWidth - 16, 22, caption);
-    float iconY = 56;
+    const float iconY = 54, iconSize = 44;
     switch (box.goods) {
         case Goods::Heal:
-            drawHealPack(c, kBoxArtWidth / 2.f, iconY, 52);
+            drawHealPack(c, kBoxArtWidth / 2.f, iconY, iconSize);
             break;
         case Goods::Ammo:
-            for (int i = -1; i <= 1; ++i) drawBullet(c, kBoxArtWidth / 2.f + i * 16, iconY, 44);
+            for (int i = -1; i <= 1; ++i)
+                drawBullet(c, kBoxArtWidth / 2.f + i * 14, iconY, iconSize - 6);
             break;
         case Goods::Grenade:
-            drawGrenade(c, kBoxArtWidth / 2.f, iconY, 52);
+            drawGrenade(c, kBoxArtWidth / 2.f, iconY, iconSize);
             break;
     }
-    float stockY = kBoxSide - box.stock.y;
-    fillRounded(c, box.stock.x - 22, stockY - 13, 52, 26, 8, pal::withAlpha(pal::kInk, 200));
+    const Slot stock = slotOf(box.stock);
+    fillRounded(c, stock.x, stock.y, stock.width, stock.height, 7, pal::withAlpha(pal::kInk, 200));
     TextStyle own{14, pal::kSlate, FontFace::Bold, TextAlign::Right};
-    c.drawText("Own", 8, stockY - 12, box.stock.x - 22 - 12, 24, own);
+    c.drawText("Own", 8, stock.y, stock.x - 6 - 8, stock.height, own);
 
-    float priceY = kBoxSide - kPrice.y;
-    fillRounded(c, 8, priceY - 17, kBoxArtWidth - 16, 34, 10, pal::kInk);
-    fillRounded(c, 11, priceY - 14, kBoxArtWidth - 22, 28, 8, pal::kGrass);
-    drawCoin(c, 25, priceY, 22);
-    fillRounded(c, kPrice.x - 26, priceY - 11, 56, 22, 6, pal::withAlpha(pal::kInk, 200));
+    const Slot price = slotOf(kPrice);
+    const float barY = price.y - 3, barHeight = price.height + 6;
+    fillRounded(c, 8, barY, kBoxArtWidth - 16, barHeight, 10, pal::kInk);
+    fillRounded(c, 10, barY + 2, kBoxArtWidth - 20, barHeight - 4, 8, pal::kGrass);
+    fillRounded(c, price.x, price.y, price.width, price.height, 6, pal::withAlpha(pal::kInk, 200));
     TextStyle buy{15, pal::kWhite, FontFace::Bold, TextAlign::Centre};
-    outlinedText(c, "BUY", kPrice.x + 30, priceY - 12, kBoxArtWidth - 11 - kPrice.x - 30, 24, buy,
-                 1.f);
+    outlinedText(c, "BUY", 12, price.y, price.x - 2 - 12, price.height, buy, 1.f);
+    const float coinLeft = price.x + price.width + 2, coinRight = kBoxArtWidth - 12;
+    drawCoin(c, (coinLeft + coinRight) / 2, price.y + price.height / 2, coinRight - coinLeft);
     return c;
 }
 
@@ -147,9 +175,10 @@ void writeSupplyLayout(ContentWriter& writer) {
                kTitle)));
     lossTitle.visible(false);
     part(root.add(sprite(pictures.add("offer", offerFrame()), kOffer)));
+    part(root.add(node(kOffer))).tag(kOfferTag);
+    // After the holder, so the code's card does not cover the tab.
     part(root.add(sprite(pictures.add("offer_tab", ribbon("Special offer", 150, 30, pal::kEmber)),
                          kOfferTab)));
-    part(root.add(node(kOffer))).tag(kOfferTag);
 
     // Tap areas first, so the boxes (and the numbers the code draws on them) cover them.
     LayoutNode& taps = part(root.add(menu()));
@@ -168,8 +197,8 @@ void writeSupplyLayout(ContentWriter& writer) {
 
     // Sparkles around the offer fill the list up to the exits.
     std::string star = pictures.add("sparkle", sparkle());
-    const Vec2 kSparkles[] = {{180, 420}, {590, 420}, {176, 238}, {592, 236}, {300, 432},
-                              {470, 432}, {120, 300}, {650, 300}, {385, 245}};
+    const Vec2 kSparkles[] = {{124, 420}, {590, 420}, {176, 238}, {592, 236}, {300, 432},
+                              {470, 432}, {120, 300}, {650, 300}, {120, 140}};
     std::vector<LayoutNode*> sparkles;
     for (Vec2 at : kSparkles) sparkles.push_back(&part(root.add(sprite(star, at))));
     if (root.children().size() != kFirstExitPosition) {

@@ -43,6 +43,8 @@ TEST_F(PauseShotTest, TheTutorialPauseShowsItsHintOverTheMenu) {
     CGameControler* game = StartLevel(kTutorialLevel, 0);
     FramesAlive(kSecond);
     game->m_bNpcTalkStarted = true;
+    // As at the pause step in play: the guide's talk was tapped away before.
+    game->GuideResume(nullptr);
     game->m_iGuideNext = CGameControler::kGuidePauseStep + 1;
     game->PauseGame(0);
     ASSERT_TRUE(game->m_bStopped);

@@ -146,6 +146,9 @@ eng::TimelineCallback ccbComicLayer::resolveTimelineCallback(const std::string& 
 
 void ccbComicLayer::Start(float /*dt*/) {
     setTouchEnabled(true);
+    // Read once, here: the hand-over made while the file was read is dropped unseen, so it
+    // neither reads nor writes storage.
+    if (NeedsStoredRecord(DestinationOf(GameApp::s_FirstLogin))) GameApp::LoadAll();
     Over(nullptr);
 }
 
@@ -155,9 +158,7 @@ void ccbComicLayer::Next(eng::Node* /*node*/) {
 
 void ccbComicLayer::Over(eng::Node* /*node*/) {
     m_bCanPress = false;
-    const Destination destination = DestinationOf(GameApp::s_FirstLogin);
-    if (NeedsStoredRecord(destination)) GameApp::LoadAll();
-    switch (destination) {
+    switch (DestinationOf(GameApp::s_FirstLogin)) {
         case Destination::Tutorial:
             GameApp::DataInit();
             GameApp::AudioInit2();

@@ -54,7 +54,8 @@ public:
 
     eng::TimelineCallback resolveTimelineCallback(const std::string& name) override;
 
-    // The first running frame: touches on, then the hand-over.
+    // The first running frame: touches on, the stored record read for hero selection and the
+    // menus, then the hand-over.
     void Start(float dt);
     // "over": the second panel.
     void Next(eng::Node* node);

@@ -28,12 +28,7 @@ ccbFirstLogin* ReadSplash() {
     eng::LayoutReader reader(library);
     eng::Node* root = reader.readNodeGraphFromFile(kFile);
     auto* splash = dynamic_cast<ccbFirstLogin*>(root);
-    if (!splash) {
-        eng::log("FirstLogin: no splash (\"%s\" with the loader \"%s\"); the title follows alone",
-                 kFile, kLoaderName);
-        return nullptr;
-    }
-    splash->setAnimationManager(reader.getTimelinePlayer());
+    if (splash) splash->setAnimationManager(reader.getTimelinePlayer());
     return splash;
 }
 
@@ -72,7 +67,13 @@ void FirstLogin::InitData(float /*dt*/) {
     m_bDataLoaded = true;
     LoginMenu::LoginScene(m_pScene);
     m_bTitleBuilt = LoginMenu::s_pLogin != nullptr;
-    if (m_pLayout) m_pLayout->Bat();
+    if (m_pLayout) {
+        m_pLayout->Bat();
+    } else {
+        // Said here, not when the file is read: only the scene that stays gets this far.
+        eng::log("FirstLogin: no splash (\"%s\" with the loader \"%s\") was shown", kFile,
+                 kLoaderName);
+    }
 }
 
 ccbFirstLogin* ccbFirstLogin::create() {

@@ -500,7 +500,8 @@ TEST_F(HeroChoiceTest, TheTutorialsGuideTakesBackItsPartKeepsTheButtonsDeadAndEn
     const std::string log = ::testing::internal::GetCapturedStderr();
     // The pages go and the first-login scene fades in over 1 s.
     EXPECT_EQ(screen.getChildByTag(ccbChoseHero::kGuideTextTag), nullptr);
-    auto* fade = dynamic_cast<eng::TransitionScene*>(eng::Director::instance().getNextScene());
+    auto* fade =
+        dynamic_cast<eng::TransitionScene*>(eng::Director::instance().getRunningScene());
     ASSERT_NE(fade, nullptr) << log;
     EXPECT_EQ(fade->kind(), eng::TransitionScene::Kind::FadeBlack);
     EXPECT_NE(dynamic_cast<FirstLogin*>(fade->inScene()->getChildren().front()), nullptr);

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "E2eSupport.h"
@@ -19,6 +18,18 @@ using e2e::TempFolder;
 
 const char* const kSeed = "20240501";
 const char* const kClock = "2025-03-01 09:00";
+
+// The settings text with the key's value set, the entry added when it holds none.
+std::string WithEntry(std::string settings, const std::string& key, const std::string& value) {
+    const std::string start = "key=\"" + key + "\" value=\"";
+    const size_t at = settings.find(start);
+    if (at == std::string::npos) {
+        const size_t end = settings.rfind("</settings>");
+        return settings.insert(end, "<entry " + start + value + "\"/>\n");
+    }
+    const size_t from = at + start.size();
+    return settings.replace(from, settings.find('"', from) - from, value);
+}
 
 class FirstStart : public ::testing::Test {
 protected:
@@ -35,16 +46,8 @@ protected:
                                          {"c", "10"},
                                          {"i3", "140"},
                                          {"bb", "5"},
-                                         {"bc0", "1"}}) {
-            const std::regex entry("key=\"" + key + "\" value=\"[^\"]*\"");
-            const std::string stored = "key=\"" + key + "\" value=\"" + value + "\"";
-            if (std::regex_search(record, entry)) {
-                record = std::regex_replace(record, entry, stored);
-            } else {
-                record = std::regex_replace(record, std::regex("</settings>"),
-                                            "<entry " + stored + "/>\n</settings>");
-            }
-        }
+                                         {"bc0", "1"}})
+            record = WithEntry(record, key, value);
         e2e::writeFile(file, record);
         s_failures += play("first_steps.txt", "steps");
         e2e::writeFile(*s_folder / "again.txt", "at 700 state title\n");

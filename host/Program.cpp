@@ -33,6 +33,7 @@
 #include "host/SceneNames.h"
 #include "host/Script.h"
 #include "host/ShopState.h"
+#include "host/StartupState.h"
 #include "host/TitleStart.h"
 #include "host/WheelState.h"
 #include "host/WindowHost.h"
@@ -72,6 +73,7 @@ void registerGameSceneNames() {
     registerMenuSceneNames();
     registerHeroesSceneNames();
     registerTitleSceneNames();
+    registerStartupSceneNames();
 }
 
 bool isFolder(const std::string& path) {
@@ -122,6 +124,7 @@ void startGame(const Options& options) {
     registerOverlayState();
     registerTitleState();
     registerWheelState();
+    registerStartupState();
     registerGameSceneNames();
     if (options.demo) {
         startDemo();

@@ -6,6 +6,7 @@
 #include "engine/layout/LayerLoader.h"
 #include "overlays/OverlayLayout.h"
 #include "play/CGameControler.h"
+#include "screens/FirstLogin.h"
 #include "screens/MainMenu.h"
 #include "screens/MenuPages.h"
 #include "screens/ccbChoseHero.h"
@@ -123,7 +124,6 @@ void ccbGameoverBtnMenu::OnRechoseHero(eng::Ref* sender) {
 
 void ccbGameoverBtnMenu::OnGetAchieve(eng::Ref* sender) {
     if (!MayAct(sender)) return;
-    // The achievements list is not built yet: the chapter view stands in for it.
-    Leave(MainMenu::StartMenu(kMenuChapterView, kNoDifficulty, false),
-          "the achievements list is not built; the chapter view instead");
+    // The achievements list lives on the title screen, which the first-login scene builds.
+    Leave(FirstLogin::CreateScene(true, 1), "the title screen's achievements");
 }

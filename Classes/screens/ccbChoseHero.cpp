@@ -20,6 +20,7 @@
 #include "engine/scene/Sprite.h"
 #include "keynav/BKeyPoint.h"
 #include "keynav/ChosenBox.h"
+#include "screens/FirstLogin.h"
 #include "screens/MainMenu.h"
 #include "screens/MenuPages.h"
 
@@ -112,6 +113,8 @@ const eng::Rect kGuideHandFrame(0.f, 0.f, 138.f, 158.f);
 constexpr int kGuideHandFrames = 4;
 constexpr float kGuideHandSeconds = 0.1f;
 constexpr float kGuidePageSeconds = 3.f;
+// The show-piece fades into the first-login scene.
+constexpr float kGuideLeaveFadeSeconds = 1.f;
 const char* const kGuidePage1 = "guide/14.png";
 const char* const kGuidePage2 = "guide/15.png";
 
@@ -453,8 +456,8 @@ void ccbChoseHero::Guide2(float /*dt*/) {
 }
 
 void ccbChoseHero::Guide3(float /*dt*/) {
-    // The first-login scene that follows the guide is not built: the second page stays.
-    eng::log("ccbChoseHero::Guide3: the first-login scene is not built; hero selection stays");
+    RemoveGuidePage();
+    G::ChangeScene(FirstLogin::CreateScene(true, 0), kTransitionFade, kGuideLeaveFadeSeconds);
 }
 
 void ccbChoseHero::ShowGuidePage(const char* text) {

@@ -574,7 +574,9 @@ void ccbLayer::ObjectShow() {
         if (m_iTouchID == 0 && ChapterOpen(m_iChapter) && IntroOver()) {
             m_pFrames[m_iChapter]->setPositionX(kRestX);
             m_pPictures[m_iChapter]->setPositionX(kRestX);
-            if (m_iChapter < kSpecialChapter) m_pHideLevel->setVisible(true);
+            // Not under the level menu, where its button would take the taps of the first slot.
+            if (m_iChapter < kSpecialChapter && MainMenu::GetStatus() == kMenuStatusChapterView)
+                m_pHideLevel->setVisible(true);
             m_iStarSum = ChapterStarSum(m_iChapter);
         }
     }

@@ -13,6 +13,7 @@
 #include "keynav/BKeyPoint.h"
 #include "keynav/ChosenBox.h"
 #include "screens/ChapterRecord.h"
+#include "screens/FirstLogin.h"
 #include "screens/MainMenu.h"
 #include "screens/MenuLoading.h"
 #include "screens/MenuPages.h"
@@ -296,7 +297,8 @@ void ccbLayer::OnReturn(eng::Ref* /*sender*/) {
     const int status = MainMenu::GetStatus();
     if (status == kMenuStatusChapterView) {
         eng::log("ccbLayer::OnReturn case 0");
-        eng::log("ccbLayer::OnReturn: the title's way in is not built; Back stays here");
+        m_bReturning = true;
+        GameApp::ChangeScene(FirstLogin::CreateScene(false, 0));
         return;
     }
     if (status != kMenuStatusLevelMenu) return;

@@ -12,6 +12,7 @@
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
+#include "screens/FirstLogin.h"
 #include "screens/MainMenu.h"
 #include "screens/MenuLoading.h"
 #include "screens/MenuPages.h"
@@ -283,14 +284,12 @@ void ccbShopMenu::OnReturn(eng::Ref* /*sender*/) {
 void ccbShopMenu::ReturnCallBack(float /*dt*/) {
     m_pStage->setVisible(false);
     MenuChapterScreen* main = MainMenu::GetMenuMain();
-    if (MainMenu::GetDifficult() == kTitleShopDifficulty) {
-        // The title side has no scene of its own yet: the chapter view stands in for it.
-        eng::log("ccbShopMenu: no first-login scene to return to; the chapter view opens");
-    }
-    const bool toChapterView = MainMenu::GetDifficult() == kTitleShopDifficulty ||
-                               GameApp::s_FirstLogin == kShopTutorialOverStage ||
+    const bool toChapterView = GameApp::s_FirstLogin == kShopTutorialOverStage ||
                                MainMenu::GetStatus() == kMenuStatusChapterView;
-    if (toChapterView) {
+    if (MainMenu::GetDifficult() == kTitleShopDifficulty) {
+        // Opened from the title: back through the first-login scene, which rebuilds the title.
+        GameApp::ChangeScene(FirstLogin::CreateScene(false, 0));
+    } else if (toChapterView) {
         MainMenu::SetStatus(kMenuStatusChapterView);
         if (main) main->AllBackWithBottom();
     } else if (MainMenu::GetStatus() == kMenuStatusLevelMenu) {

@@ -23,6 +23,7 @@ ContentPack standardPack() {
     pack.add("overlay layouts", writeOverlayLayouts);
     pack.add("title layout", writeTitleLayout);
     pack.add("wheel layout", writeWheelLayout);
+    pack.add("startup layouts", writeStartupLayouts);
     pack.add("chapter layout", writeChapterLayout);
     pack.add("level menu layout", writeLevelMenuLayout);
     pack.add("maps", writeLevelMaps);

@@ -61,6 +61,8 @@ void writePlayPictures(ContentWriter& writer);
 void writeMenuPictures(ContentWriter& writer);
 // "11.ccbi", the title screen, and "21.ccbi", its help pages.
 void writeTitleLayout(ContentWriter& writer);
+// "17.ccbi", the comic, and "16.ccbi", the first-login splash.
+void writeStartupLayouts(ContentWriter& writer);
 // "22.ccbi", the daily login wheel.
 void writeWheelLayout(ContentWriter& writer);
 // "2.ccbi", the level menu of a chapter, with its pictures under "layout/2/".

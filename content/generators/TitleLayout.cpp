@@ -104,22 +104,50 @@ LayoutNode spareItem(const std::string& picture, const std::string& callback, Ve
     return holder;
 }
 
+struct HelpPage {
+    const char* title;
+    std::vector<std::string> lines;
+};
+
+// The six pages by number; items "On1" ... "On6" open pages 1, 2, 3, 5, 4, 6.
+const HelpPage kHelpPages[] = {
+    {"Controls",
+     {"Left / Right: walk", "Up: jump, twice for a double jump", "OK: throw a grenade",
+      "Down: hero skill", "Back: pause"}},
+    {"Items",
+     {"Coins buy weapons in the shop", "Red boxes heal, crystals fill the skill",
+      "Ammunition boxes refill your gun"}},
+    {"Heroes",
+     {"Three heroes to play", "The second is unlocked with coins",
+      "The robot is built from six parts found in levels"}},
+    {"Shop", {"Buy and upgrade weapons", "Grenades and heal packs for the next fight"}},
+    {"Daily prize", {"Come back every day", "Spin the wheel for a free prize"}},
+    {"Awards", {"Finish tasks to earn medals", "Claim them in this list"}},
+};
+constexpr int kHelpItemPages[] = {1, 2, 3, 5, 4, 6};
+
 void writeHelp(ContentWriter& writer) {
     LayoutPictures pictures(writer, "layout/21");
     LayoutDocument doc(screen("ccbHelpLayer"));
     LayoutNode& root = doc.root();
     doc.timeline("Default Timeline", 0.5f);
-    std::string item = pictures.add("item", art::labelPlate(150, 44, "Help", pal::kTeal));
     LayoutNode& items = root.add(menu());
-    for (int n = 1; n <= 6; ++n)
-        items.add(imageItem(item, item, "On" + std::to_string(n), Vec2(100, 420 - 60.f * n)));
+    for (int n = 1; n <= 6; ++n) {
+        const char* title = kHelpPages[kHelpItemPages[n - 1] - 1].title;
+        std::string item =
+            pictures.add("item" + std::to_string(n), art::labelPlate(150, 44, title, pal::kTeal));
+        items.add(imageItem(item, item, "On" + std::to_string(n), Vec2(100, 430 - 58.f * n)));
+    }
     // The pages, in the order the items open them; each opens with its own timeline and closes
     // with the same name and " hui".
     for (int page = 1; page <= 6; ++page) {
         std::string open = "Default Timeline" + std::to_string(page + 1);
         Canvas sheet = panel(560, 340, pal::withAlpha(pal::kNight, 240));
-        art::rimText(sheet, "Help page " + std::to_string(page), 0, 20, 560, 60,
-                     art::textStyle(32, pal::kGold), 2);
+        const HelpPage& text = kHelpPages[page - 1];
+        art::rimText(sheet, text.title, 0, 20, 560, 60, art::textStyle(34, pal::kGold), 2);
+        art::rimLines(sheet, text.lines, 30, 86, 500, 38.f * float(text.lines.size()),
+                      art::textStyle(24, pal::kWhite), 1);
+        art::rimText(sheet, "Tap to close", 0, 292, 560, 36, art::textStyle(20, pal::kMist), 1);
         LayoutNode& shown =
             root.add(sprite(pictures.add("page" + std::to_string(page), sheet), Vec2(460, 240)));
         shown.visible(false);

@@ -32,6 +32,7 @@ void Director::runWithScene(Scene* scene) {
 void Director::replaceScene(Scene* scene) {
     if (!scene) return;
     scene->retain();
+    if (m_next && m_next != scene && !m_nextAlreadyEntered) discardPending(m_next);
     if (m_next) m_next->release();
     m_next = scene;
     m_nextAlreadyEntered = false;
@@ -42,6 +43,13 @@ void Director::finishTransition(Scene* inScene) {
     if (m_next) m_next->release();
     m_next = inScene;
     m_nextAlreadyEntered = true;
+}
+
+void Director::discardPending(Scene* scene) {
+    scene->cleanup();
+    if (auto* transition = dynamic_cast<TransitionScene*>(scene)) {
+        if (Scene* in = transition->inScene()) in->cleanup();
+    }
 }
 
 void Director::applyNextScene() {

@@ -17,7 +17,9 @@ public:
     static Director& instance();
 
     void runWithScene(Scene* scene);
-    // The new scene takes over at the end of the current frame step.
+    // The new scene takes over at the end of the current frame step. A scene still waiting to
+    // take over is dropped: it never goes on stage, and its actions and timers are removed so
+    // that nothing keeps it (or the scene a dropped transition leads into) alive.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return m_running; }
     // The scene that will take over after this frame, or nullptr.
@@ -46,6 +48,8 @@ public:
 
 private:
     void applyNextScene();
+    // Takes a pending scene that never went on stage off the action manager and the scheduler.
+    static void discardPending(Scene* scene);
     friend class TransitionScene;
     // A finished transition hands over to its incoming scene, which is already on stage.
     void finishTransition(Scene* inScene);

@@ -123,7 +123,7 @@ TEST_F(HeroesRun, BuildingUnlockingAndChoosingByKeys) {
 
 TEST_F(HeroesRun, TheTutorialsGuideShowsTwoPagesAndTakesNoChoice) {
     run("heroes_guide.txt", kTutorialWonRecord);
-    for (const char* name : {"page1", "pressed", "page2", "guide_over"}) {
+    for (const char* name : {"page1", "pressed", "page2"}) {
         SCOPED_TRACE(name);
         Json::Value s = state(name);
         EXPECT_EQ(s["scene"].asString(), "ccbChoseHero");
@@ -136,6 +136,10 @@ TEST_F(HeroesRun, TheTutorialsGuideShowsTwoPagesAndTakesNoChoice) {
         EXPECT_EQ(s["record"]["s_Hero3Array"][0].asInt(), 0);
         EXPECT_EQ(s["record"]["s_HeroType"].asInt(), 0);
     }
+    // The guide's end fades into the first-login scene, the record as stored.
+    Json::Value over = state("guide_over");
+    EXPECT_EQ(over["scene"].asString(), "FirstLogin");
+    EXPECT_EQ(over["record"]["s_FirstLogin"].asInt(), 2);
     EXPECT_TRUE(e2e::fileExists(std::string(folder / "out") + "/guide_page1.png"));
     EXPECT_TRUE(e2e::fileExists(std::string(folder / "out") + "/guide_page2.png"));
 }

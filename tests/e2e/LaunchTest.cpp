@@ -23,8 +23,8 @@ protected:
 TEST_F(Launch, FirstStartShowsTheLogoThenTheWhiteScreen) {
     e2e::Result r = runScript(
         "at 0 state logo\n"
-        "at 10 state white\n"
-        "at 10 shot white\n");
+        "at 4 state white\n"
+        "at 4 shot white\n");
     ASSERT_EQ(r.status, 0) << r.err;
     Json::Value logo = state("logo");
     EXPECT_EQ(logo["scene"].asString(), "logo");
@@ -62,7 +62,7 @@ TEST_F(Launch, ADamagedSettingsFileIsKeptAsideAndTheGameStartsOnDefaults) {
     std::filesystem::create_directories(folder / "save");
     const std::string damaged = "<?xml version=\"1.0\"?>\n<settings>\n<entry key=\"f\" val";
     e2e::writeFile(folder / "save/UserDefault.xml", damaged);
-    e2e::Result r = runScript("at 0 state start\nat 10 state white\n");
+    e2e::Result r = runScript("at 0 state start\nat 4 state white\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(state("start")["record"]["s_FirstLogin"].asInt(), 0);
     EXPECT_EQ(state("white")["scene"].asString(), "WhiteScreen");

@@ -1,4 +1,5 @@
 #include "EngineTestSupport.h"
+#include "engine/actions/IntervalActions.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Transition.h"
@@ -83,6 +84,38 @@ TEST_F(DirectorTest, TransitionReplacedMidwayTakesBothScenesOffStage) {
     EXPECT_FALSE(incoming->isRunning());
     old->release();
     incoming->release();
+}
+
+// A layer that says when it is gone.
+class WatchedLayer : public eng::Layer {
+public:
+    explicit WatchedLayer(bool& gone) : m_gone(gone) {}
+    ~WatchedLayer() override { m_gone = true; }
+
+private:
+    bool& m_gone;
+};
+
+// A scene asked for and then replaced before it went on stage: its running actions and timers
+// must not keep it alive, directly or inside a dropped transition.
+TEST_F(DirectorTest, ASceneReplacedBeforeItWentOnStageIsFreed) {
+    for (bool inTransition : {false, true}) {
+        SCOPED_TRACE(inTransition ? "inside a transition" : "on its own");
+        eng::Director::instance().runWithScene(eng::Scene::create());
+        bool gone = false;
+        auto* layer = new WatchedLayer(gone);
+        layer->autorelease();
+        layer->runAction(eng::MoveBy::create(5.f, eng::Vec2(10, 0)));
+        layer->scheduleOnce([](float) {}, 1.f, "later");
+        auto* dropped = eng::Scene::create();
+        dropped->addChild(layer);
+        eng::Director::instance().replaceScene(
+            inTransition ? eng::TransitionScene::create(Kind::FadeBlack, 0.f, dropped) : dropped);
+        eng::Director::instance().replaceScene(eng::Scene::create());
+        stepFrames(2);
+        EXPECT_TRUE(gone);
+        eng::Director::instance().reset();
+    }
 }
 
 }  // namespace

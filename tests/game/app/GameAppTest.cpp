@@ -12,6 +12,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Transition.h"
 #include "keynav/GameManager.h"
+#include "screens/ComicLayer.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST_F(GameAppTest, TransitionKindsMapToTheirWipes) {
     }
 }
 
-TEST_F(GameAppTest, LaunchReadsTheStageAndShowsTheLogoThenTheWhiteScreen) {
+TEST_F(GameAppTest, LaunchReadsTheStageAndShowsTheLogoThenTheWhiteScreenThenFadesToTheComic) {
     WriteSettingsFile(
         "<?xml version=\"1.0\"?>\n<settings>\n<entry key=\"f\" value=\"3\"/>\n</settings>\n");
     GameApp::s_FirstLogin = 0;
@@ -121,13 +122,21 @@ TEST_F(GameAppTest, LaunchReadsTheStageAndShowsTheLogoThenTheWhiteScreen) {
     EXPECT_NE(dynamic_cast<logo*>(logoScene->getChildren().front()), nullptr);
     step(3);
     EXPECT_EQ(eng::Director::instance().getRunningScene(), logoScene);
-    step(2);  // 0.05 s have passed: the white scene takes over
+    step(1);  // 0.05 s have passed: the white scene takes over
     eng::Scene* white = eng::Director::instance().getRunningScene();
     ASSERT_NE(white, logoScene);
+    ASSERT_FALSE(white->getChildren().empty());
     auto* layer = dynamic_cast<WhiteScreen*>(white->getChildren().front());
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getColor(), eng::Color3B(255, 255, 255));
     EXPECT_EQ(layer->getOpacity(), 255);
+    step(1);  // 0.01 s later the comic fades in over a second
+    auto* fade = dynamic_cast<eng::TransitionScene*>(eng::Director::instance().getRunningScene());
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->kind(), eng::TransitionScene::Kind::FadeBlack);
+    EXPECT_EQ(fade->outScene(), white);
+    ASSERT_FALSE(fade->inScene()->getChildren().empty());
+    EXPECT_NE(dynamic_cast<ComicLayer*>(fade->inScene()->getChildren().front()), nullptr);
 }
 
 TEST_F(GameAppTest, LaunchRegistersEveryBossArmature) {

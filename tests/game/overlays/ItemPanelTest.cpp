@@ -26,6 +26,7 @@
 #include "overlays/ccbGetItemLayer.h"
 #include "overlays/ccbGetPrizeLayer.h"
 #include "play/CGameControler.h"
+#include "screens/FirstLogin.h"
 #include "screens/MenuLoading.h"
 #include "screens/ccbChoseHero.h"
 #include "support/RecordSnapshot.h"
@@ -551,10 +552,11 @@ TEST_F(ItemPanelTest, ClosingReturnsTheKeysToTheResultScreens) {
 
 TEST_F(ItemPanelTest, EachExitReachesItsScene) {
     constexpr int kHeroSelection = -2;
+    constexpr int kFirstLoginScene = -3;
     struct Case {
         const char* name;
         void (ccbGetItemLayer::*exit)(eng::Ref*);
-        int level;  // a level scene, -1 for the menus, or kHeroSelection
+        int level;  // a level scene, -1 for the menus, kHeroSelection or kFirstLoginScene
         bool shop;
         bool leaving;
     };
@@ -563,7 +565,7 @@ TEST_F(ItemPanelTest, EachExitReachesItsScene) {
           Case{"replay", &P::OnReplay, kPlainLevel, false, false},
           Case{"shop", &P::OnShop, -1, true, false}, Case{"menus", &P::OnReturn, -1, false, false},
           Case{"heroes", &P::OnRechoseHero, kHeroSelection, false, true},
-          Case{"achievements", &P::OnGetAchieve, -1, false, true}}) {
+          Case{"achievements", &P::OnGetAchieve, kFirstLoginScene, false, true}}) {
         SCOPED_TRACE(c.name);
         Start(kPlainLevel);
         ccbGetItemLayer& panel = OpenPostBattle(true);
@@ -572,6 +574,9 @@ TEST_F(ItemPanelTest, EachExitReachesItsScene) {
         if (c.level == kHeroSelection) {
             ASSERT_NE(NextScene(), nullptr);
             EXPECT_NE(ccbChoseHero::s_pccbChoseHero, nullptr);
+        } else if (c.level == kFirstLoginScene) {
+            ASSERT_NE(NextScene(), nullptr);
+            EXPECT_NE(FirstLogin::s_pFirstLogin, nullptr);
         } else if (c.level >= 0) {
             auto* loading = LoadingOf<GameLoading>(NextScene());
             ASSERT_NE(loading, nullptr);

@@ -27,6 +27,7 @@
 #include "overlays/ccbGameoverBtnMenu.h"
 #include "overlays/ccbGameoverMenu.h"
 #include "play/CGameControler.h"
+#include "screens/FirstLogin.h"
 #include "screens/MenuLoading.h"
 #include "screens/ccbChoseHero.h"
 #include "support/SettingsFolder.h"
@@ -458,8 +459,6 @@ TEST_F(ResultScreensTest, EachButtonChangesToItsScene) {
         {"return", 14, &B::OnReturn, -1, 2, 1, false},
         {"return from 31", 31, &B::OnReturn, -1, -1, -1, false},
         {"shop from 50", 50, &B::OnShop, -1, 8, 1, true},
-        // The achievements list is not built: the chapter view stands in.
-        {"achievements", 14, &B::OnGetAchieve, -1, -1, -1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -483,6 +482,17 @@ TEST_F(ResultScreensTest, EachButtonChangesToItsScene) {
         EXPECT_EQ(loading->IsShop(), c.shop);
         EXPECT_EQ(MenuLoading::m_bIsShop, c.shop);
     }
+}
+
+// The achievements button leads to the title screen's list through the first-login scene.
+TEST_F(ResultScreensTest, TheAchievementsButtonOpensTheFirstLoginScene) {
+    Start(14);
+    Row().Win();
+    Row().OnGetAchieve(nullptr);
+    EXPECT_TRUE(Row().IsChosen());
+    eng::Scene* next = NextScene();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(dynamic_cast<FirstLogin*>(next->getChildren().front()), nullptr);
 }
 
 // The hero button opens hero selection; without its layout the row stays for another choice.

@@ -373,6 +373,19 @@ TEST_F(ChapterScreenTest, BackFromTheLevelPanelLeavesTheChapterViewFreeToGoBackA
     }
 }
 
+// The hidden-level hint sits where the level menu's first slot is: it stays hidden while the
+// level menu is open, so that its button cannot take that slot's taps.
+TEST_F(ChapterScreenTest, TheHiddenLevelHintStaysHiddenUnderTheLevelMenu) {
+    ccbLayer* layer = Open(1);
+    ASSERT_NE(layer, nullptr);
+    Step(ccbLayer::kIntroTicks + 10);
+    EXPECT_TRUE(layer->HiddenLevelPanel()->isVisible());
+    Tap({410, 240});
+    ASSERT_EQ(MainMenu::GetStatus(), kMenuStatusLevelMenu);
+    Step(10);
+    EXPECT_FALSE(layer->HiddenLevelPanel()->isVisible());
+}
+
 TEST_F(ChapterScreenTest, StarsOutsideTheirRangeCountClamped) {
     GameApp::s_LevelStar[6] = 7;
     GameApp::s_LevelStar[7] = -4;

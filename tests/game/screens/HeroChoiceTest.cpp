@@ -15,10 +15,12 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Transition.h"
 #include "engine/scene/View.h"
 #include "engine/storage/Settings.h"
 #include "keynav/BKeyManage.h"
 #include "keynav/BKeyPoint.h"
+#include "screens/FirstLogin.h"
 #include "screens/ccbChoseHero.h"
 #include "support/SettingsFolder.h"
 
@@ -496,11 +498,13 @@ TEST_F(HeroChoiceTest, TheTutorialsGuideTakesBackItsPartKeepsTheButtonsDeadAndEn
     ::testing::internal::CaptureStderr();
     StepTo(2 * kGuidePageFrames);
     const std::string log = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("ccbChoseHero::Guide3: the first-login scene is not built"),
-              std::string::npos)
-        << log;
-    EXPECT_TRUE(EndsWith(page(), "guide/15.png"));
-    EXPECT_EQ(eng::Director::instance().getNextScene(), nullptr);
+    // The pages go and the first-login scene fades in over 1 s.
+    EXPECT_EQ(screen.getChildByTag(ccbChoseHero::kGuideTextTag), nullptr);
+    auto* fade =
+        dynamic_cast<eng::TransitionScene*>(eng::Director::instance().getRunningScene());
+    ASSERT_NE(fade, nullptr) << log;
+    EXPECT_EQ(fade->kind(), eng::TransitionScene::Kind::FadeBlack);
+    EXPECT_NE(dynamic_cast<FirstLogin*>(fade->inScene()->getChildren().front()), nullptr);
 }
 
 TEST_F(HeroChoiceTest, WithoutItsLayoutThereIsNoScene) {

@@ -9,6 +9,7 @@
 #include "overlays/ccbGameoverBtnMenu.h"
 #include "overlays/ccbGameoverMenu.h"
 #include "play/CGameControler.h"
+#include "play/ControlButtons.h"
 #include "play/ItemObject.h"
 #include "play/MonsterTables.h"
 #include "screens/MainMenu.h"
@@ -176,6 +177,11 @@ void fillController(Json::Value& c) {
     if (const ccbControlMenu* hud = g->m_pControlMenu) {
         c["hudHealth"] = hud->GetShownHealth();
         c["hudBar"] = hud->ShownBarName();
+        // The control buttons whose artwork the player sees.
+        Json::Value controls(Json::arrayValue);
+        for (int button = 0; button < kControlButtons; ++button)
+            if (hud->IsControlShown(button)) controls.append(button);
+        c["hudControls"] = controls;
     }
     c["mapX"] = g->GetFront()->getPositionX();
     c["mapY"] = g->GetFront()->getPositionY();

@@ -6,6 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/layout/LayerLoader.h"
 #include "overlays/OverlayLayout.h"
+#include "play/ControlButtons.h"
+#include "play/GuideRules.h"
 
 namespace {
 
@@ -19,6 +21,9 @@ const char* const kStartKey = "GameStart";
 const char* const kNormalMarker = "tu4/zhengchang.png";
 const char* const kWarningMarker = "tu4/hong.png";
 const char* const kBarPictures[] = {"tu4/xue1.png", "tu4/xue2.png", "tu4/xue3.png"};
+// The controls that have artwork in the file, each in its group.
+constexpr int kControlsWithArt[] = {kButtonLeft, kButtonRight,  kButtonGrenade,
+                                    kButtonJump, kButtonChange, kButtonPause};
 const eng::Vec2 kMarkerPosition(107.f, 409.f);
 const eng::Vec2 kBarPosition(116.f, 409.f);
 // The bars empty downwards: the visible part grows from the bottom, in height only.
@@ -166,4 +171,16 @@ void ccbControlMenu::SetType(int type) {
     // A timeline missing from the file is logged by the player.
     m_pAnimationManager->runTimeline(kTypeTimelinePrefix +
                                      std::to_string(type + kFirstTypeTimeline));
+}
+
+void ccbControlMenu::ShowGuideControls(int guideButtons) {
+    for (int button : kControlsWithArt) {
+        if (eng::Node* group = getChildByTag(kControlGroupTag + button))
+            group->setVisible(guide::ControlShown(button, guideButtons));
+    }
+}
+
+bool ccbControlMenu::IsControlShown(int button) const {
+    const eng::Node* group = getChildByTag(kControlGroupTag + button);
+    return group && group->isVisible();
 }

@@ -1,7 +1,8 @@
 // The heads-up control layer of a level, read from "6.ccbi": the file's artwork and the timelines
 // that slide it in and show which weapon slot is in hand; the layer adds the hero's health bar
-// (three coloured bars) and the low-health marker that blinks under 35. The controller drives
-// it; it takes no touches and no keys.
+// (three coloured bars) and the low-health marker that blinks under 35. In the tutorial it shows
+// only the controls the guide has shown. The controller drives it; it takes no touches and no
+// keys.
 #pragma once
 
 #include <memory>
@@ -19,6 +20,9 @@ public:
     // The file's node that frames the bars; it is raised above them.
     static constexpr int kLifeFrameTag = 3012;
     static constexpr int kLifeFrameZ = 10;
+    // The file's group holding a control's artwork: this + the control button's number (the
+    // weapon change's group holds the knife and gun tabs).
+    static constexpr int kControlGroupTag = 3020;
     static constexpr int kMarkerZ = 4;
     static constexpr int kBarZ = 5;
     // Health bands: at or under kLowHealth the low bar and the blink, above kMiddleHealth the
@@ -58,6 +62,11 @@ public:
     void ShowBloodGrid();
     // The button set of the slot in hand: "Default Timeline3" … "Default Timeline6".
     void SetType(int type);
+    // The tutorial's rule for what the player sees: a control's artwork shows only once the
+    // guide shows that control. Other levels never call it and see every control.
+    void ShowGuideControls(int guideButtons);
+    // Whether the player sees the artwork of control button `button` (false without its group).
+    bool IsControlShown(int button) const;
 
     // Raises the bar frame (tag 3012) and adds the three hidden bars.
     void onNodeLoaded(eng::Node* node) override;

@@ -12,6 +12,7 @@
 #include "app/LevelRanges.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
+#include "overlays/ccbControlMenu.h"
 #include "play/CGameControler.h"
 #include "play/CHero.h"
 #include "play/ControlButtons.h"
@@ -224,7 +225,7 @@ void CGameControler::RefreshGuideButtons() {
     if (m_iLevelKind != kKindTutorial) return;
     for (int i = 0; i < kControlButtons; ++i) {
         if (!IsButtonPlaced(i)) continue;
-        bool shown = guide::ButtonShown(i, m_iGuideButtons);
+        bool shown = guide::ControlShown(i, m_iGuideButtons);
         // Button 6 comes into view only with a grenade carried; once shown it stays.
         if (i == kButtonBombOrSkill && shown && m_iGrenadeNum <= 0) continue;
         eng::Node* normal = getChildByTag(kButtonTag + i);
@@ -234,9 +235,11 @@ void CGameControler::RefreshGuideButtons() {
         if (pressed) pressed->setVisible(shown && held);
     }
     // The weapon icons show the slot in hand once the weapon change is taught.
-    bool icons = guide::IconsShown(m_iGuideButtons);
+    bool icons = guide::ControlShown(kButtonChange, m_iGuideButtons);
     if (m_pKnifeIcon) m_pKnifeIcon->setVisible(icons && !GunInHand());
     if (m_pGunIcon) m_pGunIcon->setVisible(icons && GunInHand());
+    // The visible artwork of the other controls is the HUD's.
+    if (m_pControlMenu) m_pControlMenu->ShowGuideControls(m_iGuideButtons);
 }
 
 bool CGameControler::GuideButtonShown(int button) const {

@@ -111,6 +111,9 @@ const eng::Vec2 kEnergyPoint(383.f, 440.f);
 const eng::Vec2 kGrenadePoint(60.f, 327.f);
 const eng::Vec2 kHealthPoint(174.f, 410.f);
 const eng::Vec2 kWeaponPartPoint(50.f, 440.f);
+// A hero part grows on its way here: grown to 380 x 360, the label along its bottom clears the
+// row of buttons along the screen's bottom, and its (transparent) top edge alone passes the top.
+const eng::Vec2 kHeroPartShowPoint(400.f, 320.f);
 constexpr float kHealBoxX = 593.f;
 constexpr float kHealBoxStep = 52.f;
 constexpr float kHealBoxY = 447.f;
@@ -335,6 +338,7 @@ void CGameControler::PickUpItem(ItemObject* item) {
 }
 
 eng::Vec2 CGameControler::ItemFlyTo(int kind) const {
+    if (IsHeroPart(kind)) return kHeroPartShowPoint;
     switch (kind) {
         case kCoinBag:
         case kCoins10:
@@ -460,10 +464,10 @@ void CGameControler::FlyItemPicture(const ItemObject* item, const eng::Vec2& tar
     copy->setScale(item->node->getScale());
     float mapY = m_pFront->getPositionY() / Scale();
     copy->setPosition(item->x - m_fHeroX + m_fHeroScreenX, item->y + mapY);
-    eng::Action* move =
-        IsHeroPart(item->kind)
-            ? static_cast<eng::Action*>(eng::ScaleBy::create(kFlightTime, kHeroPartGrowth))
-            : eng::MoveTo::create(kFlightTime, target);
+    eng::Action* move = eng::MoveTo::create(kFlightTime, target);
+    // A hero part is shown off: it grows on its way.
+    if (IsHeroPart(item->kind))
+        move = eng::Spawn::create({move, eng::ScaleBy::create(kFlightTime, kHeroPartGrowth)});
     copy->runAction(eng::Sequence::create(
         {move, eng::CallFuncN::create([this](eng::Node* node) { CallBackRemoveSelf(node); })}));
     addChild(copy, kPictureFlightZ);

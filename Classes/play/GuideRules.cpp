@@ -148,6 +148,10 @@ bool IconsShown(int guideButtons) {
     return guideButtons >= 4;
 }
 
+bool ControlShown(int button, int guideButtons) {
+    return button == kButtonChange ? IconsShown(guideButtons) : ButtonShown(button, guideButtons);
+}
+
 bool DragAllowed(int guideButtons) {
     return guideButtons > 3;
 }

@@ -68,6 +68,9 @@ int GuidePosition(int stage);
 bool ButtonShown(int button, int guideButtons);
 // The weapon-change icons and the weapon-change drag.
 bool IconsShown(int guideButtons);
+// What the player sees of a control, the controller's pictures and the HUD's artwork alike: a
+// button by ButtonShown, the weapon change (button 4) as its icons.
+bool ControlShown(int button, int guideButtons);
 bool DragAllowed(int guideButtons);
 // Every hint freezes the game but the automatic attack's (3).
 bool HintFreezes(int hint);

@@ -3,9 +3,12 @@
 // pads, jump, grenade, pause, the knife/gun switch) and the backings of the numbers. Everything
 // stays hidden until play starts, when "Default Timeline" (or "Default Timeline2" in survival
 // and distance levels, whose limit board takes the place of the coins and clock) slides it in;
-// "Default Timeline3"-"6" show which weapon slot is in hand.
+// "Default Timeline3"-"6" show which weapon slot is in hand. Each control's artwork sits in its
+// own tagged group, which the tutorial hides until the guide shows that control; the timelines
+// key only the artwork, so the two never fight over a node.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/generators/OverlayLayouts.h"
@@ -28,6 +31,11 @@ const char* const kKnifeLimit = "Default Timeline5";
 const char* const kGunLimit = "Default Timeline6";
 
 constexpr int kLifeFrameTag = 3012;
+// The control groups: kControlGroupTag + the control button's number (0 walk left, 1 walk right,
+// 2 grenade, 3 jump, 4 the weapon change, 7 pause).
+constexpr int kControlGroupTag = 3020;
+constexpr int kWalkLeftButton = 0, kWalkRightButton = 1, kGrenadeButton = 2, kJumpButton = 3,
+              kChangeButton = 4, kPauseButton = 7;
 constexpr float kSlideIn = 0.9f;
 constexpr float kSwitchTime = 0.3f;
 constexpr float kSlideDistance = 150.f;
@@ -219,10 +227,19 @@ LayoutNode& hidden(LayoutNode& n) {
 }
 
 void buildNodes(LayoutNode& root, LayoutPictures& pictures, Hud& hud) {
-    auto add = [&](std::vector<LayoutNode*>& group, const std::string& file, Vec2 at) {
-        LayoutNode& n = hidden(root.add(sprite(file, at)));
+    auto addTo = [&](LayoutNode& parent, std::vector<LayoutNode*>& group, const std::string& file,
+                     Vec2 at) {
+        LayoutNode& n = hidden(parent.add(sprite(file, at)));
         group.push_back(&n);
         return &n;
+    };
+    auto add = [&](std::vector<LayoutNode*>& group, const std::string& file, Vec2 at) {
+        return addTo(root, group, file, at);
+    };
+    auto control = [&](int button) -> LayoutNode& {
+        LayoutNode group = node();
+        group.tag(kControlGroupTag + button);
+        return root.add(std::move(group));
     };
     add(hud.top, pictures.add("lifeback", lifeBacking()), kLifeBar);
     add(hud.top, pictures.add("portrait", portraitSocket()), kPortrait);
@@ -241,14 +258,17 @@ void buildNodes(LayoutNode& root, LayoutPictures& pictures, Hud& hud) {
     add(hud.top, pictures.add("grenades", numberSlot(kGrenadeWidth, SlotIcon::Grenade)),
         slotCentre(kGrenadeIcon, kGrenadeWidth));
 
-    add(hud.bottom, pictures.add("walkright", walkPad(Direction::Right)), kWalkRight);
-    add(hud.bottom, pictures.add("walkleft", walkPad(Direction::Left)), kWalkLeft);
-    add(hud.bottom, pictures.add("jump", jumpButton()), kJump);
-    add(hud.bottom, pictures.add("grenade", grenadeButton()), kGrenade);
-    hud.knife = add(hud.bottom, pictures.add("knife", weaponTab(true)), kKnifeTab);
-    hud.gun = add(hud.bottom, pictures.add("gun", weaponTab(false)), kGunTab);
-    add(hud.bottom, pictures.add("swap", swapHint()), kSwapHint);
-    add(hud.top, pictures.add("pause", pauseButton()), kPause);
+    addTo(control(kWalkRightButton), hud.bottom,
+          pictures.add("walkright", walkPad(Direction::Right)), kWalkRight);
+    addTo(control(kWalkLeftButton), hud.bottom, pictures.add("walkleft", walkPad(Direction::Left)),
+          kWalkLeft);
+    addTo(control(kJumpButton), hud.bottom, pictures.add("jump", jumpButton()), kJump);
+    addTo(control(kGrenadeButton), hud.bottom, pictures.add("grenade", grenadeButton()), kGrenade);
+    LayoutNode& change = control(kChangeButton);
+    hud.knife = addTo(change, hud.bottom, pictures.add("knife", weaponTab(true)), kKnifeTab);
+    hud.gun = addTo(change, hud.bottom, pictures.add("gun", weaponTab(false)), kGunTab);
+    addTo(change, hud.bottom, pictures.add("swap", swapHint()), kSwapHint);
+    addTo(control(kPauseButton), hud.top, pictures.add("pause", pauseButton()), kPause);
 }
 
 // Which slot is in hand: its tab lit, the other dimmed. A switch makes the new tab pop; the start

@@ -106,7 +106,7 @@ const std::vector<Contract>& contracts() {
     static const std::vector<Contract> kContracts = {
         {"6.ccbi",
          "ccbControlMenu",
-         {3012},
+         {3012, 3020, 3021, 3022, 3023, 3024, 3027},
          // The health bars show 1.5 s after the start: the HUD is in by then.
          {{"Default Timeline", 1.5f, {}},
           {"Default Timeline2", 1.5f, {}},

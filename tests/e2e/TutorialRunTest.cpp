@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "E2eSupport.h"
 
@@ -116,6 +117,12 @@ TEST_F(TutorialRun, TheStepsBetweenTheHintsHappenInPlay) {
               controller("fighting")["m_iKillCount"].asInt());
     EXPECT_TRUE(controller("part")["m_bGuideWeaponTaken"].asBool());
     EXPECT_FALSE(controller("cleared")["m_bGuideWeaponTaken"].asBool());
+    // The map's grenade lies before the weapon part: the player carries it when the part is
+    // taken, so the guide's grenade of page 10 is the only one given.
+    EXPECT_EQ(controller("part")["m_iGrenadeNum"].asInt(),
+              controller("cleared")["m_iGrenadeNum"].asInt() + 1);
+    EXPECT_EQ(controller("grenadehint")["m_iGrenadeNum"].asInt(),
+              controller("part")["m_iGrenadeNum"].asInt() + 1);
     // The grenade the guide hands over is thrown with OK.
     EXPECT_EQ(controller("thrown")["m_iGrenadeNum"].asInt(),
               controller("grenadehint")["m_iGrenadeNum"].asInt() - 1);
@@ -175,6 +182,31 @@ TEST_F(TutorialRun, TheEndOpensHeroSelectionInGuideModeWithTheRewardsStored) {
     }
     EXPECT_NE(saved.find("key=\"c\" value=\"" + record["s_GrenadeNum"].asString() + "\""),
               std::string::npos);
+}
+
+// The HUD's artwork is what the player sees of the controls: none before the first hint, then
+// each hint's buttons joining the earlier ones.
+TEST_F(TutorialRun, TheHudShowsOnlyTheControlsTheGuideHasShown) {
+    struct Shown {
+        const char* state;
+        std::vector<int> controls;
+    };
+    const Shown kShown[] = {
+        {"loaded", {}},
+        {"talk", {}},
+        {"walkhint", {0, 1}},
+        {"jumphint", {0, 1, 3}},
+        {"attackhint", {0, 1, 2, 3}},
+        {"parthint", {0, 1, 2, 3, 4}},
+        {"pausehint", {0, 1, 2, 3, 4, 7}},
+    };
+    for (const Shown& s : kShown) {
+        SCOPED_TRACE(s.state);
+        Json::Value c = controller(s.state);
+        std::vector<int> controls;
+        for (const Json::Value& b : c["hudControls"]) controls.push_back(b.asInt());
+        EXPECT_EQ(controls, s.controls);
+    }
 }
 
 TEST_F(TutorialRun, ItsShotsAreDrawn) {

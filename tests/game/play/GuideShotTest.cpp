@@ -1,5 +1,6 @@
-// The tutorial on the whole content pack, drawn at 800 x 480: a talk with its hint overlay, the
-// trial-weapon title over the supply box, and the hero part just picked up.
+// The tutorial on the whole content pack, drawn at 800 x 480: the first talk before any control
+// shows, a talk with its hint overlay, the trial-weapon title over the supply box, and the hero
+// part just picked up.
 #include <gtest/gtest.h>
 
 #include "PackShotFixture.h"
@@ -19,6 +20,12 @@ protected:
         StartLevel(kTutorialLevel, 1);
     }
 };
+
+TEST_F(GuideShotTest, TheFirstTalkWithNoControlsYet) {
+    FramesAlive(100);  // the HUD has slid in; page 1 talks
+    ASSERT_EQ(m_game->m_iGuideButtons, 0);
+    Shoot("first_talk");
+}
 
 TEST_F(GuideShotTest, ATalkWithItsHintOverlay) {
     FramesAlive(440);  // pages 1-3, then page 3's walk hint

@@ -12,7 +12,9 @@
 #include "app/common.h"
 #include "engine/input/Touch.h"
 #include "engine/storage/Settings.h"
+#include "overlays/ccbControlMenu.h"
 #include "play/ControlButtons.h"
+#include "play/GuideRules.h"
 #include "support/SettingsFolder.h"
 
 namespace {
@@ -79,6 +81,45 @@ TEST_F(GuideTest, NoButtonsBeforeTheFirstHintAndNoDragBeforeFour) {
     }
     game->m_iGuideButtons = 4;
     EXPECT_TRUE(DragChangesSlot());
+}
+
+// The player sees the HUD's artwork of a control, not the controller's transparent button: in
+// the tutorial that artwork follows the guide too, through the HUD's own timelines (the slide-in
+// and a weapon switch key the artwork's visibility every frame they run).
+TEST_F(GuideTest, TheHudShowsOnlyTheControlsTheGuideShows) {
+    CGameControler* game = Tutorial();
+    ccbControlMenu* hud = game->m_pControlMenu;
+    ASSERT_NE(hud, nullptr);
+    const int kControlsWithArt[] = {kButtonLeft, kButtonRight,  kButtonGrenade,
+                                    kButtonJump, kButtonChange, kButtonPause};
+    Frames(FramesFor(1.f));  // the HUD has slid in
+    for (int b : kControlsWithArt) EXPECT_FALSE(hud->IsControlShown(b)) << b;
+    for (int n = 0; n <= 7; ++n) {
+        SCOPED_TRACE("m_iGuideButtons " + std::to_string(n));
+        game->m_iGuideButtons = n;
+        game->RefreshGuideButtons();
+        hud->SetType(ccbControlMenu::kTypeGun);
+        Frames(FramesFor(0.4f));
+        for (int b : kControlsWithArt) {
+            SCOPED_TRACE("button " + std::to_string(b));
+            EXPECT_EQ(hud->IsControlShown(b), guide::ControlShown(b, n));
+            // What shows is what takes a finger.
+            if (IsButtonPlaced(b)) {
+                EXPECT_EQ(hud->IsControlShown(b), Shown(b));
+            }
+        }
+    }
+}
+
+TEST_F(GuideTest, OutsideTheTutorialTheHudShowsEveryControl) {
+    CGameControler* game = Start(damagetest::kPlainLevel);
+    game->GameLoadingSecond();
+    game->GameStart();
+    Frames(FramesFor(1.f));
+    ASSERT_NE(game->m_pControlMenu, nullptr);
+    for (int b :
+         {kButtonLeft, kButtonRight, kButtonGrenade, kButtonJump, kButtonChange, kButtonPause})
+        EXPECT_TRUE(game->m_pControlMenu->IsControlShown(b)) << b;
 }
 
 TEST_F(GuideTest, TheWalkHintIsAnsweredByAWalkButton) {
@@ -301,6 +342,30 @@ TEST_F(GuideTest, TheTwelfthDropAfterTheBossFallsIsTheHeroPart) {
     game->CreateItem(x, y, kGrenadeWhat, 0);
     EXPECT_EQ(game->m_vecItem.back()->kind, 7);
     EXPECT_EQ(game->m_iGuideStage, 20);
+}
+
+// The hero part's show-piece grows where it reads: on screen, above the row of buttons along
+// the bottom (picked up on the ground, it grew from the hero's feet off the screen's bottom).
+TEST_F(GuideTest, ThePickedHeroPartGrowsAboveTheBottomButtons) {
+    CGameControler* game = Tutorial();
+    constexpr int kPartWhat = 21;  // a drop of item kind 20, the third hero's first part
+    float x = game->m_fHeroX, y = game->m_fHeroY;
+    game->CreateItem(x, y, kPartWhat, 0);
+    game->ItemCheck();
+    ASSERT_TRUE(game->m_vecItem.empty());
+    Frames(FramesFor(0.5f) - 1);  // the last frame of its growth
+    const eng::Node* part = nullptr;
+    for (const eng::Node* child : game->getChildren())
+        if (!part || child->getScale() > part->getScale()) part = child;
+    ASSERT_NE(part, nullptr);
+    ASSERT_GT(part->getScale(), 4.f);
+    float rowTop = 0.f;
+    for (int b : {kButtonLeft, kButtonRight, kButtonGrenade, kButtonJump})
+        rowTop = std::max(rowTop, ButtonCentre(b).y + ButtonHalfSize(b).height);
+    eng::Rect box = part->getBoundingBox();
+    EXPECT_GE(box.minY(), rowTop);
+    EXPECT_GE(box.minX(), 0.f);
+    EXPECT_LE(box.maxX(), float(eng::kDesignWidth));
 }
 
 // A full gauge before the skill hint stays full: released early, the hint would wait for a

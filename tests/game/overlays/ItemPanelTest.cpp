@@ -136,7 +136,7 @@ protected:
         for (const char* item :
              {"25.ccbi", "layout/25", "23.ccbi", "layout/23", "8.ccbi", "9.ccbi", "layout/8",
               "layout/9", "20.ccbi", "layout/20", "tu17", "tu18", "tu3", "tu7", "KeyPrompt", "MS2"})
-            CopyFromPack(item);
+            copyFromPack(item);
         eng::FileUtils::instance().clearUnusable();
         m_previousManager = BKeyManage::getKeyManager();
         eng::TouchDispatcher::instance().reset();
@@ -150,13 +150,6 @@ protected:
         eng::TouchDispatcher::instance().reset();
         LevelAssetsTest::TearDown();
         if (m_previousManager) m_previousManager->init();
-    }
-    void CopyFromPack(const std::string& item) {
-        namespace fs = std::filesystem;
-        const fs::path to = fs::path(m_folder) / item;
-        fs::create_directories(to.parent_path());
-        fs::copy(fs::path(QB_ASSETS_DIR) / item, to,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
     void RemoveFromAssets(const std::string& item) {
         std::filesystem::remove_all(std::filesystem::path(m_folder) / item);

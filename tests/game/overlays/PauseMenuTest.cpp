@@ -55,7 +55,7 @@ protected:
         for (const char* item :
              {"7.ccbi", "layout/7", "tu4/buji", "tu4/shengying.png", "tu4/shengying2.png",
               "guide/t8.png", "MS/Music/level1", "MS/Music/level2"})
-            CopyFromPack(item);
+            copyFromPack(item);
         m_previousManager = BKeyManage::getKeyManager();
         eng::TouchDispatcher::instance().reset();
         BKeyManage::removeAllBlocker();
@@ -71,13 +71,6 @@ protected:
         GameApp::s_VoiceOpen = 1;
         LevelAssetsTest::TearDown();
         if (m_previousManager) m_previousManager->init();
-    }
-    void CopyFromPack(const std::string& item) {
-        namespace fs = std::filesystem;
-        const fs::path to = fs::path(m_folder) / item;
-        fs::create_directories(to.parent_path());
-        fs::copy(fs::path(QB_ASSETS_DIR) / item, to,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
     // The level in play, its keys on the play grid, as after the start.
     CGameControler* Start(int level) {

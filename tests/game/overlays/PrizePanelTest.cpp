@@ -19,20 +19,13 @@ class PrizePanelTest : public leveltest::LevelAssetsTest {
 protected:
     void SetUp() override {
         LevelAssetsTest::SetUp();
-        for (const char* item : {"23.ccbi", "layout/23", "tu17"}) CopyFromPack(item);
+        for (const char* item : {"23.ccbi", "layout/23", "tu17"}) copyFromPack(item);
         m_scene = eng::RefPtr<eng::Scene>(eng::Scene::create());
         eng::Director::instance().runWithScene(m_scene.get());
     }
     void TearDown() override {
         m_scene = eng::RefPtr<eng::Scene>();
         LevelAssetsTest::TearDown();
-    }
-    void CopyFromPack(const std::string& item) {
-        namespace fs = std::filesystem;
-        const fs::path to = fs::path(m_folder) / item;
-        fs::create_directories(to.parent_path());
-        fs::copy(fs::path(QB_ASSETS_DIR) / item, to,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
     // The panel as its owners keep it: a child, marked finished after loading.
     ccbGetPrizeLayer* Panel() {

@@ -53,7 +53,7 @@ protected:
                                                                eng::kDesignHeight);
         for (const char* item :
              {"8.ccbi", "9.ccbi", "layout/8", "layout/9", "tu5", "Tile/QuestionInfo"})
-            CopyFromPack(item);
+            copyFromPack(item);
         // The shots check what this test could not read, not what earlier tests could not.
         eng::FileUtils::instance().clearUnusable();
         m_previousManager = BKeyManage::getKeyManager();
@@ -68,13 +68,6 @@ protected:
         eng::TouchDispatcher::instance().reset();
         LevelAssetsTest::TearDown();
         if (m_previousManager) m_previousManager->init();
-    }
-    void CopyFromPack(const std::string& item) {
-        namespace fs = std::filesystem;
-        const fs::path to = fs::path(m_folder) / item;
-        fs::create_directories(to.parent_path());
-        fs::copy(fs::path(QB_ASSETS_DIR) / item, to,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
     // The level, in a scene of its own, with its result screens made as at level load.
     CGameControler* Start(int level) {
@@ -507,7 +500,7 @@ TEST_F(ResultScreensTest, TheHeroButtonOpensHeroSelection) {
     EXPECT_EQ(NextScene(), nullptr);
 
     for (const char* item : {"20.ccbi", "layout/20", "tu14", "Animation/HeroName", "KeyPrompt"})
-        CopyFromPack(item);
+        copyFromPack(item);
     Row().OnRechoseHero(nullptr);
     EXPECT_TRUE(Row().IsChosen());
     eng::Scene* next = NextScene();

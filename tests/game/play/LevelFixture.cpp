@@ -45,6 +45,14 @@ void LevelAssetsTest::copyAsset(const std::string& from, const std::string& to) 
                                std::filesystem::copy_options::overwrite_existing);
 }
 
+void LevelAssetsTest::copyFromPack(const std::string& item) {
+    namespace fs = std::filesystem;
+    const fs::path to = fs::path(m_folder) / item;
+    fs::create_directories(to.parent_path());
+    fs::copy(fs::path(QB_ASSETS_DIR) / item, to,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
 void LevelAssetsTest::writeAsset(const std::string& path, const std::string& text) {
     std::string full = m_folder + "/" + path;
     std::filesystem::create_directories(std::filesystem::path(full).parent_path());

@@ -18,6 +18,8 @@ protected:
     void writePicture(const std::string& path, int width, int height);
     void copyAsset(const std::string& from, const std::string& to);
     void writeAsset(const std::string& path, const std::string& text);
+    // A file or folder of the built content pack, copied in at the same path.
+    void copyFromPack(const std::string& item);
 
     std::string m_folder;
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "MenuStaticsSnapshot.h"
 #include "app/GameApp.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
@@ -78,11 +79,6 @@ protected:
         eng::Director::instance().reset();
         eng::TouchDispatcher::instance().reset();
         eng::FileUtils::instance().setAssetRoot(m_previousRoot);
-        MainMenu::m_pScene = m_savedScene;
-        MainMenu::m_pNodeMain = m_savedMain;
-        MainMenu::m_pNodeLevel = m_savedLevel;
-        MainMenu::m_iStatus = m_savedStatus;
-        MainMenu::m_iDifficult = m_savedDifficult;
     }
 
     // The screen in a running scene, its intro over and the chapter view at rest on `chapter`.
@@ -133,11 +129,7 @@ protected:
     std::string m_previousRoot;
     eng::RefPtr<ccbLayer> m_layer;
     eng::RefPtr<PanelStandIn> m_panel;
-    eng::Scene* m_savedScene = MainMenu::m_pScene;
-    MenuChapterScreen* m_savedMain = MainMenu::m_pNodeMain;
-    MenuLevelScreen* m_savedLevel = MainMenu::m_pNodeLevel;
-    int m_savedStatus = MainMenu::m_iStatus;
-    int m_savedDifficult = MainMenu::m_iDifficult;
+    testsupport::MenuStaticsSnapshot m_menuStatics;
 };
 
 struct Placement {

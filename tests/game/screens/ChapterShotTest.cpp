@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "MenuStaticsSnapshot.h"
 #include "app/GameApp.h"
 #include "app/LevelRanges.h"
 #include "engine/audio/AudioEngine.h"
@@ -62,14 +63,6 @@ protected:
         eng::TouchDispatcher::instance().reset();
         BKeyManage::removeAllBlocker();
         eng::FileUtils::instance().setAssetRoot(m_previousRoot);
-        MainMenu::m_pScene = m_savedScene;
-        MainMenu::m_pNodeMain = m_savedMain;
-        MainMenu::m_pNodeLevel = m_savedLevel;
-        MainMenu::m_pNodeShop = m_savedShop;
-        MainMenu::m_iStatus = m_savedStatus;
-        MainMenu::m_iDifficult = m_savedDifficult;
-        MainMenu::m_bShop = m_savedShop2;
-        MenuLoading::m_bIsShop = m_savedIsShop;
     }
 
     // The chapter view as the game opens it, come to rest after its intro.
@@ -112,14 +105,7 @@ private:
     testsupport::RecordSnapshot m_record;
     std::filesystem::path m_shots = std::filesystem::current_path() / "test-shots";
     std::string m_previousRoot;
-    eng::Scene* m_savedScene = MainMenu::m_pScene;
-    MenuChapterScreen* m_savedMain = MainMenu::m_pNodeMain;
-    MenuLevelScreen* m_savedLevel = MainMenu::m_pNodeLevel;
-    MenuShopScreen* m_savedShop = MainMenu::m_pNodeShop;
-    int m_savedStatus = MainMenu::m_iStatus;
-    int m_savedDifficult = MainMenu::m_iDifficult;
-    bool m_savedShop2 = MainMenu::m_bShop;
-    bool m_savedIsShop = MenuLoading::m_bIsShop;
+    testsupport::MenuStaticsSnapshot m_menuStatics;
 };
 
 TEST_F(ChapterShotTest, AnOpenChapterAtRestThenItsIdleFlourish) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "MenuStaticsSnapshot.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/input/KeypadDispatcher.h"
@@ -130,14 +131,6 @@ protected:
         eng::AudioEngine::instance().stopBackgroundMusic();
         eng::AudioEngine::instance().setEffectsVolume(m_effectsVolume);
         MenuScreenLoaders() = m_loaders;
-        MainMenu::m_pScene = m_scene;
-        MainMenu::m_pNodeMain = m_main;
-        MainMenu::m_pNodeLevel = m_level;
-        MainMenu::m_pNodeShop = m_shop;
-        MainMenu::m_iStatus = m_status;
-        MainMenu::m_iDifficult = m_difficult;
-        MainMenu::m_bShop = m_bShop;
-        MenuLoading::m_bIsShop = m_bIsShop;
     }
 
     // The three screens come as stand-ins from layouts in the asset folder.
@@ -179,14 +172,7 @@ private:
     std::string m_previousRoot;
     float m_effectsVolume = 0.f;
     eng::NodeLoaderLibrary m_loaders;
-    eng::Scene* m_scene = MainMenu::m_pScene;
-    MenuChapterScreen* m_main = MainMenu::m_pNodeMain;
-    MenuLevelScreen* m_level = MainMenu::m_pNodeLevel;
-    MenuShopScreen* m_shop = MainMenu::m_pNodeShop;
-    int m_status = MainMenu::m_iStatus;
-    int m_difficult = MainMenu::m_iDifficult;
-    bool m_bShop = MainMenu::m_bShop;
-    bool m_bIsShop = MenuLoading::m_bIsShop;
+    testsupport::MenuStaticsSnapshot m_menuStatics;
 };
 
 }  // namespace menutest

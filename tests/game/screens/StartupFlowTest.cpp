@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "MenuStaticsSnapshot.h"
 #include "app/GameApp.h"
 #include "app/common.h"
 #include "engine/audio/AudioEngine.h"
@@ -90,14 +91,6 @@ protected:
         eng::FileUtils::instance().setAssetRoot(m_previousRoot);
         eng::Clock::instance().unfix();
         ccbComicLayer::m_bCanPress = false;
-        MainMenu::m_pScene = m_savedScene;
-        MainMenu::m_pNodeMain = m_savedMain;
-        MainMenu::m_pNodeLevel = m_savedLevel;
-        MainMenu::m_pNodeShop = m_savedShop;
-        MainMenu::m_iStatus = m_savedStatus;
-        MainMenu::m_iDifficult = m_savedDifficult;
-        MainMenu::m_bShop = m_savedShop2;
-        MenuLoading::m_bIsShop = m_savedIsShop;
         if (m_tz.empty()) {
             unsetenv("TZ");
         } else {
@@ -167,14 +160,7 @@ private:
     fs::path m_shots = fs::current_path() / "test-shots" / "startup";
     std::string m_previousRoot;
     std::string m_tz;
-    eng::Scene* m_savedScene = MainMenu::m_pScene;
-    MenuChapterScreen* m_savedMain = MainMenu::m_pNodeMain;
-    MenuLevelScreen* m_savedLevel = MainMenu::m_pNodeLevel;
-    MenuShopScreen* m_savedShop = MainMenu::m_pNodeShop;
-    int m_savedStatus = MainMenu::m_iStatus;
-    int m_savedDifficult = MainMenu::m_iDifficult;
-    bool m_savedShop2 = MainMenu::m_bShop;
-    bool m_savedIsShop = MenuLoading::m_bIsShop;
+    testsupport::MenuStaticsSnapshot m_menuStatics;
 };
 
 TEST_F(StartupFlowTest, EachStoredStageReachesItsDestinationOnTheComicsFirstRunningFrame) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "MenuStaticsSnapshot.h"
 #include "app/GameApp.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
@@ -82,14 +83,6 @@ protected:
         eng::Clock::instance().unfix();
         BKeyManage::removeAllBlocker();
         if (m_previousManager) m_previousManager->init();
-        MainMenu::m_pScene = m_menuScene;
-        MainMenu::m_pNodeMain = m_main;
-        MainMenu::m_pNodeLevel = m_level;
-        MainMenu::m_pNodeShop = m_shop;
-        MainMenu::m_iStatus = m_status;
-        MainMenu::m_iDifficult = m_difficult;
-        MainMenu::m_bShop = m_bShop;
-        MenuLoading::m_bIsShop = m_bIsShop;
         if (m_tz) {
             setenv("TZ", m_tz->c_str(), 1);
         } else {
@@ -139,14 +132,7 @@ private:
     std::string m_previousRoot;
     BKeyManage* m_previousManager = nullptr;
     std::optional<std::string> m_tz;
-    eng::Scene* m_menuScene = MainMenu::m_pScene;
-    MenuChapterScreen* m_main = MainMenu::m_pNodeMain;
-    MenuLevelScreen* m_level = MainMenu::m_pNodeLevel;
-    MenuShopScreen* m_shop = MainMenu::m_pNodeShop;
-    int m_status = MainMenu::m_iStatus;
-    int m_difficult = MainMenu::m_iDifficult;
-    bool m_bShop = MainMenu::m_bShop;
-    bool m_bIsShop = MenuLoading::m_bIsShop;
+    testsupport::MenuStaticsSnapshot m_menuStatics;
 };
 
 }  // namespace titletest

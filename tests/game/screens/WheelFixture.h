@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../play/LevelFixture.h"
+#include "MenuStaticsSnapshot.h"
 #include "app/common.h"
 #include "engine/base/Ref.h"
 #include "engine/input/TouchDispatcher.h"
@@ -50,7 +51,7 @@ protected:
         ASSERT_TRUE(m_settings.ready());
         for (const char* item :
              {"22.ccbi", "layout/22", "23.ccbi", "layout/23", "tu16", "tu17", "Animation/prize4"}) {
-            CopyFromPack(item);
+            copyFromPack(item);
         }
         unsigned short seed[3] = {20, 0, 0};
         const unsigned short* previous = seed48(seed);
@@ -68,23 +69,8 @@ protected:
         m_scene = eng::RefPtr<eng::Scene>();
         eng::TouchDispatcher::instance().reset();
         eng::Director::instance().reset();
-        MainMenu::m_pScene = m_menuScene;
-        MainMenu::m_pNodeMain = m_main;
-        MainMenu::m_pNodeLevel = m_level;
-        MainMenu::m_pNodeShop = m_shop;
-        MainMenu::m_iStatus = m_status;
-        MainMenu::m_iDifficult = m_difficult;
-        MainMenu::m_bShop = m_bShop;
-        MenuLoading::m_bIsShop = m_isShop;
         seed48(m_seed);
         LevelAssetsTest::TearDown();
-    }
-    void CopyFromPack(const std::string& item) {
-        namespace fs = std::filesystem;
-        const fs::path to = fs::path(m_folder) / item;
-        fs::create_directories(to.parent_path());
-        fs::copy(fs::path(QB_ASSETS_DIR) / item, to,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
     void RemoveFromFolder(const std::string& item) {
         std::filesystem::remove_all(std::filesystem::path(m_folder) / item);
@@ -150,14 +136,7 @@ protected:
 private:
     unsigned short m_seed[3] = {};
     // The menu scene's statics, which the tutorial player's way on to the shop sets.
-    eng::Scene* m_menuScene = MainMenu::m_pScene;
-    MenuChapterScreen* m_main = MainMenu::m_pNodeMain;
-    MenuLevelScreen* m_level = MainMenu::m_pNodeLevel;
-    MenuShopScreen* m_shop = MainMenu::m_pNodeShop;
-    int m_status = MainMenu::m_iStatus;
-    int m_difficult = MainMenu::m_iDifficult;
-    bool m_bShop = MainMenu::m_bShop;
-    bool m_isShop = MenuLoading::m_bIsShop;
+    testsupport::MenuStaticsSnapshot m_menuStatics;
 };
 
 }  // namespace wheeltest

@@ -124,9 +124,10 @@ void CGameControler::OnReviveSupply(eng::Ref* /*sender*/) {
     m_iHealBoxes = kHealBoxSlots;
     m_iSlotAmmo[1] =
         std::min(m_iSlotAmmo[1] + kReviveMagazines * kWeaponMagazine[GunId()], kMaxLevelAmmo);
-    // The record's count moves with the level's, as every throw and pickup keeps them.
-    m_iGrenadeNum = kReviveGrenades;
-    GameApp::s_GrenadeNum = kReviveGrenades;
+    // A refill: it tops the grenades up and never takes bought ones away. The record's count
+    // moves with the level's, as every throw and pickup keeps them.
+    m_iGrenadeNum = std::max(m_iGrenadeNum, kReviveGrenades);
+    GameApp::s_GrenadeNum = m_iGrenadeNum;
     ShowHealBox();
     ReviveSteps();
 }

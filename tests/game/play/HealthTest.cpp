@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "DamageFixture.h"
 #include "app/GameNumbers.h"
@@ -262,6 +263,23 @@ TEST_F(HealthTest, EachReviveButton) {
         // A second press after the choice does nothing.
         game->OnReviveMedal(nullptr);
         EXPECT_EQ(GameApp::s_Medal, c.medalsAfter);
+    }
+}
+
+TEST_F(HealthTest, TheSuppliesReviveTopsGrenadesUpAndNeverTakesAnyAway) {
+    const struct { int before, after; } cases[] = {{0, 10}, {9, 10}, {10, 10}, {23, 23}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("grenades before: " + std::to_string(c.before));
+        CGameControler* game = Play(damagetest::kPlainLevel);
+        game->m_iGrenadeNum = c.before;
+        GameApp::s_GrenadeNum = c.before;
+        game->m_iHealBoxes = 0;
+        game->m_fHeroY = -250.f;
+        game->DeadCheck();
+        ASSERT_TRUE(game->ChoiceOpen());
+        game->OnReviveSupply(nullptr);
+        EXPECT_EQ(game->m_iGrenadeNum, c.after);
+        EXPECT_EQ(GameApp::s_GrenadeNum, c.after);
     }
 }
 

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,7 +19,8 @@ namespace {
 
 using e2e::TempFolder;
 
-constexpr int kNone = -1;  // no level runs, or no key set-up is asked for
+constexpr int kNone = -1;           // no level runs, or no key set-up is asked for
+constexpr int kFirstStartOver = 5;  // the stored stage once a level was picked from the menu
 constexpr int kGrenadePrice = 260;
 constexpr int kReviveGrenades = 10;
 
@@ -34,9 +34,11 @@ const std::set<std::string> kSaleFields = {"s_OnSaleNum", "s_OnSaleTimes", "s_On
 
 // The value the settings file holds for a key, or "" when it holds none.
 std::string Stored(const std::string& settings, const std::string& key) {
-    std::smatch found;
-    std::regex entry("key=\"" + key + "\" value=\"([^\"]*)\"");
-    return std::regex_search(settings, found, entry) ? found[1].str() : "";
+    const std::string entry = "key=\"" + key + "\" value=\"";
+    const size_t at = settings.find(entry);
+    if (at == std::string::npos) return "";
+    const size_t value = at + entry.size();
+    return settings.substr(value, settings.find('"', value) - value);
 }
 
 // Every field of `later` equals the one in `earlier`, but for the fields named.
@@ -88,10 +90,20 @@ protected:
         return e2e::readJson(folder / (run + "/" + name + ".json"));
     }
 
+    // Each step shows its scene, level and keys; the record stays past the first start, and no
+    // level's opening or stars go back from one step to the next.
     void ExpectSteps(const std::string& run, const std::vector<Step>& steps) {
+        Json::Value before;
         for (const Step& s : steps) {
             SCOPED_TRACE(run + "/" + s.state);
             const Json::Value v = state(run, s.state);
+            const Json::Value& record = v["record"];
+            EXPECT_EQ(record["s_FirstLogin"].asInt(), kFirstStartOver);
+            for (const char* field : {"s_LevelOpen", "s_LevelStar"}) {
+                for (Json::ArrayIndex i = 0; i < before[field].size(); ++i)
+                    EXPECT_GE(record[field][i].asInt(), before[field][i].asInt()) << field << i;
+            }
+            before = record;
             EXPECT_EQ(v["scene"].asString(), s.scene);
             EXPECT_EQ(v.isMember("controller"), s.level != kNone);
             if (s.level == kNone) continue;
@@ -137,7 +149,6 @@ TEST_F(Playthrough, FromAnEmptySaveFolderByKeysAloneEachStartFindingAllProgress)
     // ----- The first day -----
     ExpectSteps("day1", kFirstDay);
     const Json::Value start = state("day1", "play_level0")["record"];
-    EXPECT_EQ(start["s_FirstLogin"].asInt(), 5) << "the first start is over";
 
     const Json::Value won = state("day1", "level0_won");
     EXPECT_TRUE(won["controller"]["m_bWon"].asBool());

@@ -184,6 +184,9 @@ TEST_F(Playthrough, FromAnEmptySaveFolderByKeysAloneEachStartFindingAllProgress)
     EXPECT_TRUE(state("day1", "level1_paused")["controller"]["m_bStopped"].asBool());
     EXPECT_EQ(state("day1", "pause_on_menu")["controller"]["keyFocus"][0].asInt(), 3);
     const Json::Value dayOne = state("day1", "day1_menus")["record"];
+    // The first day's wheel was spun on the first-login scene.
+    EXPECT_EQ(dayOne["s_PrizeDayNum"].asInt(), 1);
+    EXPECT_EQ(dayOne["s_PrizeFree"].asInt(), 0);
     // Only the rounds level 1's few seconds of fire spent.
     std::set<std::string> fired = kSaleFields;
     fired.insert("s_BulletNum");
@@ -210,6 +213,7 @@ TEST_F(Playthrough, FromAnEmptySaveFolderByKeysAloneEachStartFindingAllProgress)
     EXPECT_EQ(Stored(settings[0], "y0"), dayOne["s_ShopOnSell"][0].asString());
 
     // The wheel pays its prize.
+    EXPECT_EQ(title["record"]["s_PrizeFree"].asInt(), 1) << "a new day's spin is free";
     EXPECT_TRUE(state("day2", "day2_spinning")["wheel"]["m_bSpinning"].asBool());
     const Json::Value prize = state("day2", "day2_prize");
     const Json::Value& slot = prize["wheel"]["slots"][prize["wheel"]["m_iChosen"].asInt()];
@@ -249,6 +253,7 @@ TEST_F(Playthrough, FromAnEmptySaveFolderByKeysAloneEachStartFindingAllProgress)
     EXPECT_FALSE(again["title"]["m_bPrizeUp"].asBool());
     EXPECT_FALSE(again["title"]["m_bWheelActive"].asBool());
     ExpectSameRecord(dayTwo, again["record"], kSaleFields);
+    EXPECT_EQ(again["record"]["s_PrizeFree"].asInt(), 0) << "the day's spin is spent";
     EXPECT_EQ(Stored(settings[2], "_a"), dayTwo["s_OnSaleNum"].asString());
     ExpectShots("restart", {"restart_title"});
 }

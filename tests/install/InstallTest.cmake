@@ -69,3 +69,6 @@ check("scene;STREQUAL;CGameControler" "the level is not running: scene ${scene}"
 check("level;EQUAL;0" "level ${level} runs, not level 0")
 file(GLOB saved "${home}/.local/share/quillborn/*")
 check("saved" "nothing saved in ${home}/.local/share/quillborn")
+
+# Kept after a failure, to be looked at.
+file(REMOVE_RECURSE "${PREFIX}")

@@ -173,7 +173,9 @@ Options:
                      $QUILLBORN_SAVE_DIR, else $XDG_DATA_HOME/quillborn, else
                      ~/.local/share/quillborn.
   --assets DIR       Folder of the content pack. Default: $QUILLBORN_ASSETS, else "assets"
-                     beside the program, else "assets" in the working folder.
+                     beside the program, else "../share/quillborn/assets" from the
+                     program's folder (where an install puts it), else "assets" in the
+                     working folder.
   --seed N           Seed of the game's random numbers (default 20240501), so that runs
                      repeat exactly.
   --clock "YYYY-MM-DD HH:MM"

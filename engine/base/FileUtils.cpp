@@ -32,8 +32,18 @@ void FileUtils::locateAssetRoot(const std::string& explicitRoot, const std::stri
         m_assetRoot = env;
         return;
     }
-    std::string beside = joinPath(exeDir, "assets");
-    m_assetRoot = (!exeDir.empty() && isDir(beside)) ? beside : "assets";
+    if (!exeDir.empty()) {
+        // A build keeps the pack beside the program; an install keeps it under the prefix's
+        // share/ folder, next to the bin/ folder the program is in.
+        for (const char* relative : {"assets", kInstalledAssets}) {
+            std::string candidate = joinPath(exeDir, relative);
+            if (isDir(candidate)) {
+                m_assetRoot = candidate;
+                return;
+            }
+        }
+    }
+    m_assetRoot = "assets";
 }
 
 std::string FileUtils::fullPath(const std::string& path) const {

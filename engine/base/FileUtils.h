@@ -17,8 +17,11 @@ public:
     void setAssetRoot(const std::string& root) { m_assetRoot = root; }
     const std::string& assetRoot() const { return m_assetRoot; }
     // Finds the asset root: the explicit one, else $QUILLBORN_ASSETS, else "assets" beside the
-    // program (exeDir), else "assets" in the working folder.
+    // program (exeDir), else the installed pack kInstalledAssets from exeDir, else "assets" in
+    // the working folder.
     void locateAssetRoot(const std::string& explicitRoot, const std::string& exeDir);
+    // Where `cmake --install` puts the pack, relative to the installed program's folder.
+    static constexpr const char* kInstalledAssets = "../share/quillborn/assets";
 
     // Absolute paths are kept; relative ones are taken under the asset root.
     std::string fullPath(const std::string& path) const;

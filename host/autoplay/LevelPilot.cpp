@@ -1,0 +1,297 @@
+#include "host/autoplay/LevelPilot.h"
+
+#include <cmath>
+
+#include "app/LevelRanges.h"
+#include "host/HostKeys.h"
+#include "play/CGameControler.h"
+#include "play/MonsterTables.h"
+
+namespace host {
+
+namespace {
+
+using C = CGameControler;
+
+constexpr int kUp = android::kDpadUp;
+constexpr int kDown = android::kDpadDown;
+constexpr int kLeft = android::kDpadLeft;
+constexpr int kRight = android::kDpadRight;
+constexpr int kOk = android::kDpadCenter;
+constexpr int kBack = android::kBack;
+
+// Frames between two taps on a panel: each tap's set-up change has settled by then.
+constexpr int kTapGap = 12;
+// The automatic targeting reaches monsters within 400 px and 50 px up or down; the bot stands a
+// little inside that, and a little behind the hero, where the targeting turns him round.
+constexpr float kFightAhead = 380.f;
+constexpr float kFightBehind = 250.f;
+constexpr float kFightRise = 50.f;
+// A fight that kills nothing for this long is one the gun cannot reach: walk on a while.
+constexpr int kFightPatience = 5 * 70;
+constexpr int kWalkOn = 70;
+// The targeting breaks crates within 100 px and 25 px up or down.
+constexpr float kCrateReach = 95.f;
+constexpr float kCrateRise = 25.f;
+// Walking that gets no further for this long meets a wall: jump; much longer, a dead end.
+constexpr int kStallJump = 15;
+constexpr float kProgress = 0.5f;
+constexpr int kStallBack = 6 * 70;
+constexpr int kBackOff = 50;
+// The second jump goes off near the top of the first.
+constexpr float kSecondJumpSpeed = 6.f;
+// Ground this far ahead of the feet, and no deeper than this below them, is walkable.
+constexpr float kPitLook = 70.f;
+constexpr float kPitDepth = 160.f;
+constexpr float kStepUp = 30.f;
+// Escort levels: the hero keeps within this of the escorted person in the section's middle.
+constexpr float kEscortRange = 500.f;
+// Grenades at a boss, one every two seconds.
+constexpr int kGrenadeGap = 140;
+
+PilotIntent Hold(int key) {
+    return {key, false};
+}
+PilotIntent Nothing() {
+    return {};
+}
+
+bool IsFoe(const MonsterInfomation& m) {
+    return m.active && m.hp > 0 && !m.hidden && m.type != kAircraft;
+}
+
+}  // namespace
+
+PilotIntent LevelPilot::decide(const CGameControler& g) {
+    ++m_frame;
+    if (g.m_iKeySetUp != m_lastKeySetUp) {
+        if (g.m_iKeySetUp == C::kKeyRevival) ++m_deaths;
+        m_lastKeySetUp = g.m_iKeySetUp;
+        // A panel's keys are installed a moment before it takes them.
+        m_lastTap = m_frame;
+    }
+    if (g.m_iKeySetUp != C::kKeyPlay) return onPanels(g);
+    return inPlay(g);
+}
+
+PilotIntent LevelPilot::paced(int key) {
+    if (m_frame - m_lastTap < kTapGap) return Nothing();
+    m_lastTap = m_frame;
+    return {key, true};
+}
+
+PilotIntent LevelPilot::onPanels(const CGameControler& g) {
+    switch (g.m_iKeySetUp) {
+        case C::kKeyRevival:  // the first button revives, free below 100 medals
+        case C::kKeyTitle:    // the tutorial's trial weapons
+            return paced(kOk);
+        case C::kKeyPause:  // only the tutorial pauses: its one button refills
+            return paced(IsTutorialLevel(g.m_iLevel) ? kOk : kBack);
+        case C::kKeyPostBattle:
+        case C::kKeySupply:
+        case C::kKeyExitColumn:
+        case C::kKeyExit:  // Back answers no
+            return paced(kBack);
+        case C::kKeyResultRow:
+            return onResultRow(g);
+        case C::kKeyLost:  // shop, replay, menu: the menu
+            return toFocus(g, 0, 2);
+        default:
+            return Nothing();
+    }
+}
+
+PilotIntent LevelPilot::onResultRow(const CGameControler& g) {
+    // Next (0, 0) and Replay (0, 1) on the top row, Shop and Menu (1, 1) below.
+    switch (m_choice) {
+        case ResultChoice::Next:
+            return toFocus(g, 0, 0);
+        case ResultChoice::Replay:
+            return toFocus(g, 0, 1);
+        case ResultChoice::Menu:
+            break;
+    }
+    return toFocus(g, 1, 1);
+}
+
+PilotIntent LevelPilot::toFocus(const CGameControler& g, int row, int column) {
+    if (g.getKeyIndexY() < row) return paced(kDown);
+    if (g.getKeyIndexY() > row) return paced(kUp);
+    if (g.getKeyIndexX() < column) return paced(kRight);
+    if (g.getKeyIndexX() > column) return paced(kLeft);
+    return paced(kOk);
+}
+
+PilotIntent LevelPilot::inPlay(const CGameControler& g) {
+    if (g.m_bGuidePaused) return answerHint(g);
+    if (g.m_bStopped || g.m_bWalkOut || g.m_bCameraToArena || g.m_bWon || g.m_bHeroDead ||
+        g.ChoiceOpen())
+        return Nothing();
+    if (g.m_iStunFrames > 0 || g.m_iGrenadeThrow > 0) return Nothing();
+    if (g.m_iJumpCount > 0) return airborne(g);
+    m_jumpPhase = 0;
+    PilotIntent extra = attackExtras(g);
+    if (extra.key != RemotePad::kNoKey) return extra;
+    if (m_backFrames > 0) {
+        --m_backFrames;
+        return Hold(kLeft);
+    }
+    const MonsterInfomation* foe = nearestFoe(g);
+    if (m_forceWalk > 0) --m_forceWalk;
+    if (foe && m_forceWalk == 0) {
+        if (m_fightFrames == 0) m_fightKills = g.m_iKillCount;
+        if (g.m_iKillCount != m_fightKills) {
+            m_fightFrames = 0;
+            m_fightKills = g.m_iKillCount;
+        }
+        if (++m_fightFrames < kFightPatience) return Nothing();
+        m_fightFrames = 0;
+        m_forceWalk = kWalkOn;
+    } else {
+        m_fightFrames = 0;
+    }
+    if (m_forceWalk == 0 && crateInReach(g)) return Nothing();
+    if (IsEscortLevel(g.m_iLevel)) {
+        float centre = g.m_iMapScreens * 400.f;
+        for (const MonsterInfomation* m : g.m_vecMonster) {
+            if (IsFoe(*m) && std::fabs(m->x - centre) < kEscortRange + kFightAhead)
+                return walkToward(g, m->x);
+        }
+        return walkToward(g, centre);
+    }
+    if (g.m_bInBossArena) {
+        for (const MonsterInfomation* m : g.m_vecMonster) {
+            if (IsFoe(*m)) return walkToward(g, m->x);
+        }
+    }
+    // Drops of a fallen boss (the tutorial's hero part among them) are picked up.
+    if (g.m_bInBossArena && !g.m_vecItem.empty()) return walkToward(g, g.m_vecItem.front()->x);
+    return walkRight(g);
+}
+
+PilotIntent LevelPilot::answerHint(const CGameControler& g) {
+    // The hint's number is the buttons shown; each asks for its button.
+    switch (g.m_iGuideButtons) {
+        case 1:
+        case 4:  // any key
+            return paced(kRight);
+        case 2:
+            return paced(kUp);
+        case 5:
+            return paced(kOk);
+        case 6:
+            return paced(kDown);
+        case 7:
+            return paced(kBack);
+        default:
+            return Nothing();
+    }
+}
+
+PilotIntent LevelPilot::airborne(const CGameControler& g) {
+    bool canJumpAgain = g.m_iJumpCount < 2;
+    if (m_jumpPhase == 1 && canJumpAgain && g.m_fFallSpeed < kSecondJumpSpeed) {
+        m_jumpPhase = 0;
+        return {kUp, true};
+    }
+    if (IsEscortLevel(g.m_iLevel) || g.m_bInBossArena) return Nothing();
+    return Hold(kRight);
+}
+
+PilotIntent LevelPilot::attackExtras(const CGameControler& g) {
+    if (IsTutorialLevel(g.m_iLevel)) return Nothing();  // the guide asks for each in turn
+    bool bossFight = g.m_bInBossArena || IsBossLevel(g.m_iLevel);
+    const MonsterInfomation* foe = nearestFoe(g);
+    if (!foe) return Nothing();
+    if (g.m_iSkillEnergy >= 100) return paced(kDown);
+    if (bossFight && g.m_iGrenadeNum > 0 && !g.GrenadeOut() && IsBossKind(foe->type) &&
+        m_frame - m_lastGrenade > kGrenadeGap) {
+        m_lastGrenade = m_frame;
+        return {kOk, true};
+    }
+    return Nothing();
+}
+
+PilotIntent LevelPilot::walkRight(const CGameControler& g) {
+    // Landing from a fall lets the held direction go: let go of it and press it again.
+    if (g.m_iKeyState[C::kKeyRight] == 0) {
+        m_lastX = g.m_fHeroX;
+        m_repress = !m_repress;
+        return m_repress ? Hold(kRight) : Nothing();
+    }
+    if (g.m_fHeroX > m_lastX + kProgress) {
+        m_stallFrames = 0;
+    } else {
+        ++m_stallFrames;
+    }
+    m_lastX = g.m_fHeroX;
+    if (m_stallFrames >= kStallBack) {
+        m_stallFrames = 0;
+        m_backFrames = kBackOff;
+        return Hold(kLeft);
+    }
+    if (pitAhead(g) || (m_stallFrames >= kStallJump && m_stallFrames % kStallJump == 0))
+        return startJump();
+    return Hold(kRight);
+}
+
+PilotIntent LevelPilot::walkToward(const CGameControler& g, float x) {
+    if (std::fabs(x - g.m_fHeroX) < 40.f) return Nothing();
+    int key = x > g.m_fHeroX ? kRight : kLeft;
+    int slot = key == kRight ? C::kKeyRight : C::kKeyLeft;
+    if (g.m_iKeyState[slot] == 0 && g.m_fMoveSpeedX == 0.f && m_frame % 2 == 0) return Nothing();
+    return Hold(key);
+}
+
+PilotIntent LevelPilot::startJump() {
+    m_jumpPhase = 1;
+    return {kUp, true};
+}
+
+const MonsterInfomation* LevelPilot::nearestFoe(const CGameControler& g) const {
+    const MonsterInfomation* best = nullptr;
+    float bestDistance = 0.f;
+    for (const MonsterInfomation* m : g.m_vecMonster) {
+        if (!IsFoe(*m)) continue;
+        float dx = (m->x - g.m_fHeroX) * g.m_fFacing;
+        float rise = std::fabs(m->y - g.m_fHeroY);
+        bool boss = IsBossKind(m->type);
+        if (!boss && rise > kFightRise) continue;
+        if (dx > kFightAhead || dx < -kFightBehind) continue;
+        float distance = std::fabs(dx);
+        if (!best || distance < bestDistance) {
+            best = m;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+bool LevelPilot::crateInReach(const CGameControler& g) const {
+    const MapObject* objects = g.GetFront()->GetMapObjects();
+    for (int i = 0; i < g.GetFront()->GetObjectNum(); ++i) {
+        const MapObject& o = objects[i];
+        if (o.type != kObjectCrate || !o.pSprite || o.bSpent || o.health <= 0) continue;
+        if (std::fabs(o.x - g.m_fHeroX) < kCrateReach && std::fabs(o.y - g.m_fHeroY) < kCrateRise)
+            return true;
+    }
+    return false;
+}
+
+bool LevelPilot::pitAhead(const CGameControler& g) const {
+    float x = g.m_fHeroX + kPitLook;
+    for (const CrashRect& rect : g.GetFront()->GetCrashRects()) {
+        float top = rect.y + rect.height;
+        if (SpanHolds(rect, x) && top <= g.m_fHeroY + kStepUp && top >= g.m_fHeroY - kPitDepth)
+            return false;
+    }
+    for (const CrashSlope& slope : g.GetFront()->GetCrashSlopes()) {
+        float top = slope.y + SlopeRise(slope, x);
+        if (SpanHolds(slope, x) && top <= g.m_fHeroY + kStepUp + slope.height &&
+            top >= g.m_fHeroY - kPitDepth)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace host

@@ -1,0 +1,66 @@
+// The autoplay bot's play inside one level: it reads the running controller's figures (the same
+// ones the state files report) and chooses the remote key to hold or tap this frame. In play it
+// walks right, stands while the automatic targeting fights a monster or breaks a crate in reach,
+// jumps walls and pits (a double jump), throws grenades and releases the skill at bosses, keeps
+// near the escorted person on escort levels and answers the tutorial's hints; on the level's
+// panels it revives, closes the post-battle panel and picks a button of the result row.
+#pragma once
+
+#include "host/autoplay/RemotePad.h"
+
+class CGameControler;
+struct MonsterInfomation;
+
+namespace host {
+
+// The result row's buttons the bot can leave by.
+enum class ResultChoice { Next, Replay, Menu };
+
+struct PilotIntent {
+    int key = RemotePad::kNoKey;
+    bool tap = false;
+};
+
+class LevelPilot {
+public:
+    explicit LevelPilot(ResultChoice choice) : m_choice(choice) {}
+
+    PilotIntent decide(const CGameControler& g);
+    // Revival choices answered so far.
+    int deaths() const { return m_deaths; }
+
+private:
+    PilotIntent onPanels(const CGameControler& g);
+    PilotIntent onResultRow(const CGameControler& g);
+    PilotIntent toFocus(const CGameControler& g, int row, int column);
+    PilotIntent inPlay(const CGameControler& g);
+    PilotIntent answerHint(const CGameControler& g);
+    PilotIntent airborne(const CGameControler& g);
+    PilotIntent attackExtras(const CGameControler& g);
+    PilotIntent walkRight(const CGameControler& g);
+    PilotIntent walkToward(const CGameControler& g, float x);
+    PilotIntent startJump();
+    // A tap, at most one every few frames, so that each reaches a settled key set-up.
+    PilotIntent paced(int key);
+
+    const MonsterInfomation* nearestFoe(const CGameControler& g) const;
+    bool crateInReach(const CGameControler& g) const;
+    bool pitAhead(const CGameControler& g) const;
+
+    ResultChoice m_choice;
+    int m_frame = 0;
+    int m_lastTap = -1000;
+    int m_lastKeySetUp = 0;
+    int m_deaths = 0;
+    int m_jumpPhase = 0;      // 1 after the first jump, until the second
+    float m_lastX = 0.f;         // x at the last frame of walking
+    int m_stallFrames = 0;       // frames of walking without getting further
+    bool m_repress = false;      // Right is let go and pressed in turn until it takes
+    int m_fightFrames = 0;    // frames stood still for the current fight
+    int m_fightKills = 0;     // kills when the fight started
+    int m_forceWalk = 0;      // frames to walk on whatever is in reach
+    int m_backFrames = 0;     // frames to walk left, out of a dead end
+    int m_lastGrenade = -1000;
+};
+
+}  // namespace host

@@ -44,10 +44,60 @@ constexpr float kSecondJumpSpeed = 6.f;
 constexpr float kPitLook = 70.f;
 constexpr float kPitDepth = 160.f;
 constexpr float kStepUp = 30.f;
+// A pit's edge under a low ceiling is jumped from further back, out from under the ceiling.
+constexpr float kEarlyPitLook = 260.f;
+constexpr float kHeadRoom = 150.f;
+// A ledge to climb onto is jumped at from this far from its edge (a single jump rises 290 px).
+constexpr float kLedgeJumpNear = 55.f;
+constexpr float kLedgeJumpFar = 120.f;
+constexpr float kSingleJumpRise = 250.f;
+constexpr float kLedgeFit = 40.f;
+constexpr float kHeroHalf = 20.f;
+// Something the hero reaches standing where it is.
+constexpr float kStandReach = 60.f;
 // Escort levels: the hero keeps within this of the escorted person in the section's middle.
 constexpr float kEscortRange = 500.f;
 // Grenades at a boss, one every two seconds.
 constexpr int kGrenadeGap = 140;
+
+// Where the hero touches a key: it sits 30 px right of its object's x.
+float KeyX(const MapObject& key) {
+    return key.x + 30.f + key.width / 2;
+}
+
+// The rectangle whose top holds a point at (x, y), give or take a little.
+const CrashRect* LedgeAt(const CGameControler& g, float x, float y) {
+    for (const CrashRect& rect : g.GetFront()->GetCrashRects()) {
+        float top = rect.y + rect.height;
+        if (SpanHolds(rect, x) && std::fabs(top - y) < kLedgeFit) return &rect;
+    }
+    return nullptr;
+}
+
+// Something solid hangs low over the hero's head at x.
+bool CeilingOver(const CGameControler& g, float x) {
+    float head = g.m_fHeroY + CGameControler::kHeroHeight;
+    for (const CrashRect& rect : g.GetFront()->GetCrashRects()) {
+        if (SpanHolds(rect, x) && rect.y >= head - 1.f && rect.y < head + kHeadRoom) return true;
+    }
+    return false;
+}
+
+// No floor to walk onto at x: nothing within a step up or a short drop of the feet.
+bool NoFloorAt(const CGameControler& g, float x) {
+    for (const CrashRect& rect : g.GetFront()->GetCrashRects()) {
+        float top = rect.y + rect.height;
+        if (SpanHolds(rect, x) && top <= g.m_fHeroY + kStepUp && top >= g.m_fHeroY - kPitDepth)
+            return false;
+    }
+    for (const CrashSlope& slope : g.GetFront()->GetCrashSlopes()) {
+        float top = slope.y + SlopeRise(slope, x);
+        if (SpanHolds(slope, x) && top <= g.m_fHeroY + kStepUp + slope.height &&
+            top >= g.m_fHeroY - kPitDepth)
+            return false;
+    }
+    return true;
+}
 
 PilotIntent Hold(int key) {
     return {key, false};
@@ -166,7 +216,35 @@ PilotIntent LevelPilot::inPlay(const CGameControler& g) {
     }
     // Drops of a fallen boss (the tutorial's hero part among them) are picked up.
     if (g.m_bInBossArena && !g.m_vecItem.empty()) return walkToward(g, g.m_vecItem.front()->x);
+    if (const MapObject* key = nearestKey(g)) return goTo(g, KeyX(*key), key->y);
+    if (g.m_iLevel == kBoss6Level && !g.m_bInBossArena) {
+        if (const CrashRect* ledge = nextLedgeUp(g))
+            return goTo(g, ledge->x + ledge->width / 2, ledge->y + ledge->height);
+    }
     return walkRight(g);
+}
+
+PilotIntent LevelPilot::goTo(const CGameControler& g, float x, float y) {
+    float rise = y - g.m_fHeroY;
+    if (rise < kStandReach) return walkToward(g, x);
+    const CrashRect* ledge = LedgeAt(g, x, y);
+    if (!ledge) {
+        // Nothing to stand on up there: jump for it from below.
+        if (std::fabs(x - g.m_fHeroX) < kHeroHalf) return startJump(0, rise > kSingleJumpRise);
+        return walkToward(g, x);
+    }
+    float left = ledge->x, right = ledge->x + ledge->width;
+    // Out from under the ledge first, to the nearer side.
+    if (g.m_fHeroX + kHeroHalf >= left && g.m_fHeroX - kHeroHalf <= right) {
+        bool toLeft = g.m_fHeroX - left < right - g.m_fHeroX;
+        return Hold(toLeft ? kLeft : kRight);
+    }
+    bool ledgeRight = g.m_fHeroX < left;
+    float edge = ledgeRight ? left : right;
+    float d = std::fabs(edge - g.m_fHeroX);
+    if (d < kLedgeJumpNear) return Hold(ledgeRight ? kLeft : kRight);
+    if (d <= kLedgeJumpFar) return startJump(ledgeRight ? kRight : kLeft, rise > kSingleJumpRise);
+    return walkToward(g, edge);
 }
 
 PilotIntent LevelPilot::answerHint(const CGameControler& g) {
@@ -190,12 +268,11 @@ PilotIntent LevelPilot::answerHint(const CGameControler& g) {
 
 PilotIntent LevelPilot::airborne(const CGameControler& g) {
     bool canJumpAgain = g.m_iJumpCount < 2;
-    if (m_jumpPhase == 1 && canJumpAgain && g.m_fFallSpeed < kSecondJumpSpeed) {
+    if (m_jumpPhase == 1 && m_doubleJump && canJumpAgain && g.m_fFallSpeed < kSecondJumpSpeed) {
         m_jumpPhase = 0;
         return {kUp, true};
     }
-    if (IsEscortLevel(g.m_iLevel) || g.m_bInBossArena) return Nothing();
-    return Hold(kRight);
+    return m_jumpKey == RemotePad::kNoKey ? Nothing() : Hold(m_jumpKey);
 }
 
 PilotIntent LevelPilot::attackExtras(const CGameControler& g) {
@@ -230,8 +307,20 @@ PilotIntent LevelPilot::walkRight(const CGameControler& g) {
         m_backFrames = kBackOff;
         return Hold(kLeft);
     }
-    if (pitAhead(g) || (m_stallFrames >= kStallJump && m_stallFrames % kStallJump == 0))
-        return startJump();
+    bool ceiling = CeilingOver(g, g.m_fHeroX) || CeilingOver(g, g.m_fHeroX + kPitLook);
+    if (pitWithin(g, kPitLook)) {
+        if (!ceiling) return startJump(kRight, true);
+        // Under a ceiling the jump would bump the head into the pit: back off and jump early.
+        m_earlyJump = true;
+        m_backFrames = kBackOff;
+        return Hold(kLeft);
+    }
+    if (m_earlyJump && !ceiling && pitWithin(g, kEarlyPitLook)) {
+        m_earlyJump = false;
+        return startJump(kRight, true);
+    }
+    if (m_stallFrames >= kStallJump && m_stallFrames % kStallJump == 0)
+        return startJump(kRight, true);
     return Hold(kRight);
 }
 
@@ -243,9 +332,33 @@ PilotIntent LevelPilot::walkToward(const CGameControler& g, float x) {
     return Hold(key);
 }
 
-PilotIntent LevelPilot::startJump() {
+PilotIntent LevelPilot::startJump(int key, bool twice) {
     m_jumpPhase = 1;
+    m_jumpKey = key;
+    m_doubleJump = twice;
     return {kUp, true};
+}
+
+const MapObject* LevelPilot::nearestKey(const CGameControler& g) const {
+    const MapObject* objects = g.GetFront()->GetMapObjects();
+    const MapObject* best = nullptr;
+    for (int i = 0; i < g.GetFront()->GetObjectNum(); ++i) {
+        const MapObject& o = objects[i];
+        if (o.type != kObjectKey || o.bSpent) continue;
+        if (!best || std::fabs(KeyX(o) - g.m_fHeroX) < std::fabs(KeyX(*best) - g.m_fHeroX))
+            best = &o;
+    }
+    return best;
+}
+
+const CrashRect* LevelPilot::nextLedgeUp(const CGameControler& g) const {
+    const CrashRect* best = nullptr;
+    for (const CrashRect& rect : g.GetFront()->GetCrashRects()) {
+        float top = rect.y + rect.height;
+        if (top < g.m_fHeroY + kStandReach || top > g.m_fHeroY + 2 * kSingleJumpRise) continue;
+        if (!best || top < best->y + best->height) best = &rect;
+    }
+    return best;
 }
 
 const MonsterInfomation* LevelPilot::nearestFoe(const CGameControler& g) const {
@@ -278,20 +391,12 @@ bool LevelPilot::crateInReach(const CGameControler& g) const {
     return false;
 }
 
-bool LevelPilot::pitAhead(const CGameControler& g) const {
-    float x = g.m_fHeroX + kPitLook;
-    for (const CrashRect& rect : g.GetFront()->GetCrashRects()) {
-        float top = rect.y + rect.height;
-        if (SpanHolds(rect, x) && top <= g.m_fHeroY + kStepUp && top >= g.m_fHeroY - kPitDepth)
-            return false;
+bool LevelPilot::pitWithin(const CGameControler& g, float distance) const {
+    constexpr float kStep = 30.f;
+    for (float ahead = kPitLook; ahead <= distance; ahead += kStep) {
+        if (NoFloorAt(g, g.m_fHeroX + ahead)) return true;
     }
-    for (const CrashSlope& slope : g.GetFront()->GetCrashSlopes()) {
-        float top = slope.y + SlopeRise(slope, x);
-        if (SpanHolds(slope, x) && top <= g.m_fHeroY + kStepUp + slope.height &&
-            top >= g.m_fHeroY - kPitDepth)
-            return false;
-    }
-    return true;
+    return false;
 }
 
 }  // namespace host

@@ -9,6 +9,8 @@
 #include "host/autoplay/RemotePad.h"
 
 class CGameControler;
+struct CrashRect;
+struct MapObject;
 struct MonsterInfomation;
 
 namespace host {
@@ -39,13 +41,19 @@ private:
     PilotIntent attackExtras(const CGameControler& g);
     PilotIntent walkRight(const CGameControler& g);
     PilotIntent walkToward(const CGameControler& g, float x);
-    PilotIntent startJump();
+    // A jump (a double one when `twice`), holding `key` in the air.
+    PilotIntent startJump(int key, bool twice);
+    // Toward (x, y): walking, or onto the ledge holding it.
+    PilotIntent goTo(const CGameControler& g, float x, float y);
     // A tap, at most one every few frames, so that each reaches a settled key set-up.
     PilotIntent paced(int key);
 
     const MonsterInfomation* nearestFoe(const CGameControler& g) const;
     bool crateInReach(const CGameControler& g) const;
-    bool pitAhead(const CGameControler& g) const;
+    bool pitWithin(const CGameControler& g, float distance) const;
+    const MapObject* nearestKey(const CGameControler& g) const;
+    // The lowest ledge above the hero within a double jump.
+    const CrashRect* nextLedgeUp(const CGameControler& g) const;
 
     ResultChoice m_choice;
     int m_frame = 0;
@@ -53,6 +61,9 @@ private:
     int m_lastKeySetUp = 0;
     int m_deaths = 0;
     int m_jumpPhase = 0;      // 1 after the first jump, until the second
+    int m_jumpKey = RemotePad::kNoKey;  // held in the air
+    bool m_doubleJump = true;
+    bool m_earlyJump = false;  // the next pit is jumped from further back
     float m_lastX = 0.f;         // x at the last frame of walking
     int m_stallFrames = 0;       // frames of walking without getting further
     bool m_repress = false;      // Right is let go and pressed in turn until it takes

@@ -21,8 +21,9 @@ void RemotePad::deliver() {
         m_tapDown = false;
         return;
     }
+    // A tap is a fresh stroke, also of the key already held.
     int next = m_tapKey != kNoKey ? m_tapKey : m_wanted;
-    if (m_held == next) return;
+    if (m_held == next && m_tapKey == kNoKey) return;
     if (m_held != kNoKey) {
         sendKey(m_held, false);
         m_held = kNoKey;

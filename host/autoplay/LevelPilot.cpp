@@ -53,6 +53,9 @@ constexpr float kLedgeJumpFar = 120.f;
 constexpr float kSingleJumpRise = 250.f;
 constexpr float kLedgeFit = 40.f;
 constexpr float kHeroHalf = 20.f;
+// Close enough to pick a key up, and to stand by a monster or a place.
+constexpr float kPrizeNear = 8.f;
+constexpr float kPlaceNear = 40.f;
 // Something the hero reaches standing where it is.
 constexpr float kStandReach = 60.f;
 // Escort levels: the hero keeps within this of the escorted person in the section's middle.
@@ -184,7 +187,7 @@ PilotIntent LevelPilot::inPlay(const CGameControler& g) {
     if (extra.key != RemotePad::kNoKey) return extra;
     if (m_backFrames > 0) {
         --m_backFrames;
-        return Hold(kLeft);
+        return Hold(m_backKey);
     }
     const MonsterInfomation* foe = nearestFoe(g);
     if (m_forceWalk > 0) --m_forceWalk;
@@ -205,17 +208,17 @@ PilotIntent LevelPilot::inPlay(const CGameControler& g) {
         float centre = g.m_iMapScreens * 400.f;
         for (const MonsterInfomation* m : g.m_vecMonster) {
             if (IsFoe(*m) && std::fabs(m->x - centre) < kEscortRange + kFightAhead)
-                return walkToward(g, m->x);
+                return walkToward(g, m->x, kPlaceNear);
         }
-        return walkToward(g, centre);
+        return walkToward(g, centre, kPlaceNear);
     }
     if (g.m_bInBossArena) {
         for (const MonsterInfomation* m : g.m_vecMonster) {
-            if (IsFoe(*m)) return walkToward(g, m->x);
+            if (IsFoe(*m)) return walkToward(g, m->x, kPlaceNear);
         }
     }
     // Drops of a fallen boss (the tutorial's hero part among them) are picked up.
-    if (g.m_bInBossArena && !g.m_vecItem.empty()) return walkToward(g, g.m_vecItem.front()->x);
+    if (g.m_bInBossArena && !g.m_vecItem.empty()) return walkToward(g, g.m_vecItem.front()->x, kPlaceNear);
     if (const MapObject* key = nearestKey(g)) return goTo(g, KeyX(*key), key->y);
     if (g.m_iLevel == kBoss6Level && !g.m_bInBossArena) {
         if (const CrashRect* ledge = nextLedgeUp(g))
@@ -226,12 +229,12 @@ PilotIntent LevelPilot::inPlay(const CGameControler& g) {
 
 PilotIntent LevelPilot::goTo(const CGameControler& g, float x, float y) {
     float rise = y - g.m_fHeroY;
-    if (rise < kStandReach) return walkToward(g, x);
+    if (rise < kStandReach) return walkToward(g, x, kPrizeNear);
     const CrashRect* ledge = LedgeAt(g, x, y);
     if (!ledge) {
         // Nothing to stand on up there: jump for it from below.
         if (std::fabs(x - g.m_fHeroX) < kHeroHalf) return startJump(0, rise > kSingleJumpRise);
-        return walkToward(g, x);
+        return walkToward(g, x, kPrizeNear);
     }
     float left = ledge->x, right = ledge->x + ledge->width;
     // Out from under the ledge first, to the nearer side.
@@ -244,7 +247,7 @@ PilotIntent LevelPilot::goTo(const CGameControler& g, float x, float y) {
     float d = std::fabs(edge - g.m_fHeroX);
     if (d < kLedgeJumpNear) return Hold(ledgeRight ? kLeft : kRight);
     if (d <= kLedgeJumpFar) return startJump(ledgeRight ? kRight : kLeft, rise > kSingleJumpRise);
-    return walkToward(g, edge);
+    return walkToward(g, edge, kPlaceNear);
 }
 
 PilotIntent LevelPilot::answerHint(const CGameControler& g) {
@@ -290,13 +293,24 @@ PilotIntent LevelPilot::attackExtras(const CGameControler& g) {
 }
 
 PilotIntent LevelPilot::walkRight(const CGameControler& g) {
+    return walk(g, 1);
+}
+
+PilotIntent LevelPilot::walkToward(const CGameControler& g, float x, float near) {
+    if (std::fabs(x - g.m_fHeroX) < near) return Nothing();
+    return walk(g, x > g.m_fHeroX ? 1 : -1);
+}
+
+PilotIntent LevelPilot::walk(const CGameControler& g, int dir) {
+    int key = dir > 0 ? kRight : kLeft;
+    int away = dir > 0 ? kLeft : kRight;
     // Landing from a fall lets the held direction go: let go of it and press it again.
-    if (g.m_iKeyState[C::kKeyRight] == 0) {
+    if (g.m_iKeyState[dir > 0 ? C::kKeyRight : C::kKeyLeft] == 0) {
         m_lastX = g.m_fHeroX;
         m_repress = !m_repress;
-        return m_repress ? Hold(kRight) : Nothing();
+        return m_repress ? Hold(key) : Nothing();
     }
-    if (g.m_fHeroX > m_lastX + kProgress) {
+    if ((g.m_fHeroX - m_lastX) * float(dir) > kProgress) {
         m_stallFrames = 0;
     } else {
         ++m_stallFrames;
@@ -304,31 +318,28 @@ PilotIntent LevelPilot::walkRight(const CGameControler& g) {
     m_lastX = g.m_fHeroX;
     if (m_stallFrames >= kStallBack) {
         m_stallFrames = 0;
-        m_backFrames = kBackOff;
-        return Hold(kLeft);
+        return backOff(away);
     }
-    bool ceiling = CeilingOver(g, g.m_fHeroX) || CeilingOver(g, g.m_fHeroX + kPitLook);
-    if (pitWithin(g, kPitLook)) {
-        if (!ceiling) return startJump(kRight, true);
+    float ahead = g.m_fHeroX + float(dir) * kPitLook;
+    bool ceiling = CeilingOver(g, g.m_fHeroX) || CeilingOver(g, ahead);
+    if (pitWithin(g, dir, kPitLook)) {
+        if (!ceiling) return startJump(key, true);
         // Under a ceiling the jump would bump the head into the pit: back off and jump early.
         m_earlyJump = true;
-        m_backFrames = kBackOff;
-        return Hold(kLeft);
+        return backOff(away);
     }
-    if (m_earlyJump && !ceiling && pitWithin(g, kEarlyPitLook)) {
+    if (m_earlyJump && !ceiling && pitWithin(g, dir, kEarlyPitLook)) {
         m_earlyJump = false;
-        return startJump(kRight, true);
+        return startJump(key, true);
     }
     if (m_stallFrames >= kStallJump && m_stallFrames % kStallJump == 0)
-        return startJump(kRight, true);
-    return Hold(kRight);
+        return startJump(key, true);
+    return Hold(key);
 }
 
-PilotIntent LevelPilot::walkToward(const CGameControler& g, float x) {
-    if (std::fabs(x - g.m_fHeroX) < 40.f) return Nothing();
-    int key = x > g.m_fHeroX ? kRight : kLeft;
-    int slot = key == kRight ? C::kKeyRight : C::kKeyLeft;
-    if (g.m_iKeyState[slot] == 0 && g.m_fMoveSpeedX == 0.f && m_frame % 2 == 0) return Nothing();
+PilotIntent LevelPilot::backOff(int key) {
+    m_backKey = key;
+    m_backFrames = kBackOff;
     return Hold(key);
 }
 
@@ -391,10 +402,10 @@ bool LevelPilot::crateInReach(const CGameControler& g) const {
     return false;
 }
 
-bool LevelPilot::pitWithin(const CGameControler& g, float distance) const {
+bool LevelPilot::pitWithin(const CGameControler& g, int dir, float distance) const {
     constexpr float kStep = 30.f;
     for (float ahead = kPitLook; ahead <= distance; ahead += kStep) {
-        if (NoFloorAt(g, g.m_fHeroX + ahead)) return true;
+        if (NoFloorAt(g, g.m_fHeroX + float(dir) * ahead)) return true;
     }
     return false;
 }

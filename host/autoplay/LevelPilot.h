@@ -40,7 +40,10 @@ private:
     PilotIntent airborne(const CGameControler& g);
     PilotIntent attackExtras(const CGameControler& g);
     PilotIntent walkRight(const CGameControler& g);
-    PilotIntent walkToward(const CGameControler& g, float x);
+    // One step of walking in direction `dir`, jumping pits and walls on the way.
+    PilotIntent walk(const CGameControler& g, int dir);
+    PilotIntent backOff(int key);
+    PilotIntent walkToward(const CGameControler& g, float x, float near);
     // A jump (a double one when `twice`), holding `key` in the air.
     PilotIntent startJump(int key, bool twice);
     // Toward (x, y): walking, or onto the ledge holding it.
@@ -50,7 +53,8 @@ private:
 
     const MonsterInfomation* nearestFoe(const CGameControler& g) const;
     bool crateInReach(const CGameControler& g) const;
-    bool pitWithin(const CGameControler& g, float distance) const;
+    // A pit within `distance` in direction `dir` (+1 right, -1 left).
+    bool pitWithin(const CGameControler& g, int dir, float distance) const;
     const MapObject* nearestKey(const CGameControler& g) const;
     // The lowest ledge above the hero within a double jump.
     const CrashRect* nextLedgeUp(const CGameControler& g) const;
@@ -70,7 +74,8 @@ private:
     int m_fightFrames = 0;    // frames stood still for the current fight
     int m_fightKills = 0;     // kills when the fight started
     int m_forceWalk = 0;      // frames to walk on whatever is in reach
-    int m_backFrames = 0;     // frames to walk left, out of a dead end
+    int m_backFrames = 0;     // frames to walk back, out of a dead end
+    int m_backKey = RemotePad::kNoKey;
     int m_lastGrenade = -1000;
 };
 

@@ -56,6 +56,8 @@ constexpr float kHeroHalf = 20.f;
 // Close enough to pick a key up, and to stand by a monster or a place.
 constexpr float kPrizeNear = 8.f;
 constexpr float kPlaceNear = 40.f;
+// Drops this near on the hero's floor are picked up.
+constexpr float kItemReach = 400.f;
 // Something the hero reaches standing where it is.
 constexpr float kStandReach = 60.f;
 // Escort levels: the hero keeps within this of the escorted person in the section's middle.
@@ -219,6 +221,7 @@ PilotIntent LevelPilot::inPlay(const CGameControler& g) {
     }
     // Drops of a fallen boss (the tutorial's hero part among them) are picked up.
     if (g.m_bInBossArena && !g.m_vecItem.empty()) return walkToward(g, g.m_vecItem.front()->x, kPlaceNear);
+    if (const ItemObject* item = nearestItem(g)) return walkToward(g, item->x, kPrizeNear);
     if (const MapObject* key = nearestKey(g)) return goTo(g, KeyX(*key), key->y);
     if (g.m_iLevel == kBoss6Level && !g.m_bInBossArena) {
         if (const CrashRect* ledge = nextLedgeUp(g))
@@ -362,6 +365,16 @@ const MapObject* LevelPilot::nearestKey(const CGameControler& g) const {
     return best;
 }
 
+const ItemObject* LevelPilot::nearestItem(const CGameControler& g) const {
+    const ItemObject* best = nullptr;
+    for (const ItemObject* item : g.m_vecItem) {
+        float dx = std::fabs(item->x - g.m_fHeroX);
+        if (dx > kItemReach || std::fabs(item->y - g.m_fHeroY) > kStandReach) continue;
+        if (!best || dx < std::fabs(best->x - g.m_fHeroX)) best = item;
+    }
+    return best;
+}
+
 const CrashRect* LevelPilot::nextLedgeUp(const CGameControler& g) const {
     const CrashRect* best = nullptr;
     for (const CrashRect& rect : g.GetFront()->GetCrashRects()) {
@@ -395,7 +408,7 @@ bool LevelPilot::crateInReach(const CGameControler& g) const {
     const MapObject* objects = g.GetFront()->GetMapObjects();
     for (int i = 0; i < g.GetFront()->GetObjectNum(); ++i) {
         const MapObject& o = objects[i];
-        if (o.type != kObjectCrate || !o.pSprite || o.bSpent || o.health <= 0) continue;
+        if (o.type != kObjectCrate || !o.pSprite || o.bSpent) continue;
         if (std::fabs(o.x - g.m_fHeroX) < kCrateReach && std::fabs(o.y - g.m_fHeroY) < kCrateRise)
             return true;
     }

@@ -10,6 +10,7 @@
 
 class CGameControler;
 struct CrashRect;
+struct ItemObject;
 struct MapObject;
 struct MonsterInfomation;
 
@@ -56,6 +57,8 @@ private:
     // A pit within `distance` in direction `dir` (+1 right, -1 left).
     bool pitWithin(const CGameControler& g, int dir, float distance) const;
     const MapObject* nearestKey(const CGameControler& g) const;
+    // The nearest drop lying on the hero's floor within reach.
+    const ItemObject* nearestItem(const CGameControler& g) const;
     // The lowest ledge above the hero within a double jump.
     const CrashRect* nextLedgeUp(const CGameControler& g) const;
 

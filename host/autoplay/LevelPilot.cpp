@@ -331,7 +331,9 @@ PilotIntent LevelPilot::walk(const CGameControler& g, int dir) {
         m_earlyJump = true;
         return backOff(away);
     }
-    if (m_earlyJump && !ceiling && pitWithin(g, dir, kEarlyPitLook)) {
+    // The jump rises fast enough to clear a ceiling that starts a little ahead.
+    bool overHead = CeilingOver(g, g.m_fHeroX) || CeilingOver(g, g.m_fHeroX + float(dir) * kHeroHalf);
+    if (m_earlyJump && !overHead && CeilingOver(g, ahead) && pitWithin(g, dir, kEarlyPitLook)) {
         m_earlyJump = false;
         return startJump(key, true);
     }

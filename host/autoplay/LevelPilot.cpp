@@ -222,6 +222,10 @@ PilotIntent LevelPilot::inPlay(const CGameControler& g) {
     // Drops of a fallen boss (the tutorial's hero part among them) are picked up.
     if (g.m_bInBossArena && !g.m_vecItem.empty()) return walkToward(g, g.m_vecItem.front()->x, kPlaceNear);
     if (const ItemObject* item = nearestItem(g)) return walkToward(g, item->x, kPrizeNear);
+    // A gate waits for kills: fetch the monsters left behind.
+    if (g.m_iSectionQuota > 0) {
+        if (const MonsterInfomation* m = nearestWalker(g)) return walkToward(g, m->x, kPlaceNear);
+    }
     if (const MapObject* key = nearestKey(g)) return goTo(g, KeyX(*key), key->y);
     if (g.m_iLevel == kBoss6Level && !g.m_bInBossArena) {
         if (const CrashRect* ledge = nextLedgeUp(g))
@@ -363,6 +367,15 @@ const MapObject* LevelPilot::nearestKey(const CGameControler& g) const {
         if (o.type != kObjectKey || o.bSpent) continue;
         if (!best || std::fabs(KeyX(o) - g.m_fHeroX) < std::fabs(KeyX(*best) - g.m_fHeroX))
             best = &o;
+    }
+    return best;
+}
+
+const MonsterInfomation* LevelPilot::nearestWalker(const CGameControler& g) const {
+    const MonsterInfomation* best = nullptr;
+    for (const MonsterInfomation* m : g.m_vecMonster) {
+        if (!IsFoe(*m) || m->type == kBomber) continue;
+        if (!best || std::fabs(m->x - g.m_fHeroX) < std::fabs(best->x - g.m_fHeroX)) best = m;
     }
     return best;
 }

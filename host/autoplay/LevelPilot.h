@@ -53,6 +53,8 @@ private:
     PilotIntent paced(int key);
 
     const MonsterInfomation* nearestFoe(const CGameControler& g) const;
+    // The nearest live monster that walks the ground, anywhere in the section.
+    const MonsterInfomation* nearestWalker(const CGameControler& g) const;
     bool crateInReach(const CGameControler& g) const;
     // A pit within `distance` in direction `dir` (+1 right, -1 left).
     bool pitWithin(const CGameControler& g, int dir, float distance) const;

@@ -47,7 +47,8 @@ std::string AutoplayReport::markdown() const {
         << "|---|---|---|---|---|---|---|\n";
     for (const LevelPlay& p : m_plays) {
         char seconds[32] = "–";
-        if (p.framesToWin >= 0) std::snprintf(seconds, sizeof seconds, "%.1f s", p.framesToWin / 70.0);
+        if (p.framesToWin >= 0)
+            std::snprintf(seconds, sizeof seconds, "%.1f s", p.framesToWin / 70.0);
         out << "| " << p.level << " | " << p.hero << " | "
             << (p.framesToWin >= 0 ? std::to_string(p.framesToWin) : "–") << " | " << seconds
             << " | " << p.stars << " | " << p.deaths << " | "

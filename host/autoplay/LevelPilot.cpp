@@ -220,7 +220,8 @@ PilotIntent LevelPilot::inPlay(const CGameControler& g) {
         }
     }
     // Drops of a fallen boss (the tutorial's hero part among them) are picked up.
-    if (g.m_bInBossArena && !g.m_vecItem.empty()) return walkToward(g, g.m_vecItem.front()->x, kPlaceNear);
+    if (g.m_bInBossArena && !g.m_vecItem.empty())
+        return walkToward(g, g.m_vecItem.front()->x, kPlaceNear);
     if (const ItemObject* item = nearestItem(g)) return walkToward(g, item->x, kPrizeNear);
     // A gate waits for kills: fetch the monsters left behind.
     if (g.m_iSectionQuota > 0) {
@@ -336,13 +337,13 @@ PilotIntent LevelPilot::walk(const CGameControler& g, int dir) {
         return backOff(away);
     }
     // The jump rises fast enough to clear a ceiling that starts a little ahead.
-    bool overHead = CeilingOver(g, g.m_fHeroX) || CeilingOver(g, g.m_fHeroX + float(dir) * kHeroHalf);
+    bool overHead =
+        CeilingOver(g, g.m_fHeroX) || CeilingOver(g, g.m_fHeroX + float(dir) * kHeroHalf);
     if (m_earlyJump && !overHead && CeilingOver(g, ahead) && pitWithin(g, dir, kEarlyPitLook)) {
         m_earlyJump = false;
         return startJump(key, true);
     }
-    if (m_stallFrames >= kStallJump && m_stallFrames % kStallJump == 0)
-        return startJump(key, true);
+    if (m_stallFrames >= kStallJump && m_stallFrames % kStallJump == 0) return startJump(key, true);
     return Hold(key);
 }
 

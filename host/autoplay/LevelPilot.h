@@ -69,17 +69,17 @@ private:
     int m_lastTap = -1000;
     int m_lastKeySetUp = 0;
     int m_deaths = 0;
-    int m_jumpPhase = 0;      // 1 after the first jump, until the second
+    int m_jumpPhase = 0;                // 1 after the first jump, until the second
     int m_jumpKey = RemotePad::kNoKey;  // held in the air
     bool m_doubleJump = true;
     bool m_earlyJump = false;  // the next pit is jumped from further back
-    float m_lastX = 0.f;         // x at the last frame of walking
-    int m_stallFrames = 0;       // frames of walking without getting further
-    bool m_repress = false;      // Right is let go and pressed in turn until it takes
-    int m_fightFrames = 0;    // frames stood still for the current fight
-    int m_fightKills = 0;     // kills when the fight started
-    int m_forceWalk = 0;      // frames to walk on whatever is in reach
-    int m_backFrames = 0;     // frames to walk back, out of a dead end
+    float m_lastX = 0.f;       // x at the last frame of walking
+    int m_stallFrames = 0;     // frames of walking without getting further
+    bool m_repress = false;    // Right is let go and pressed in turn until it takes
+    int m_fightFrames = 0;     // frames stood still for the current fight
+    int m_fightKills = 0;      // kills when the fight started
+    int m_forceWalk = 0;       // frames to walk on whatever is in reach
+    int m_backFrames = 0;      // frames to walk back, out of a dead end
     int m_backKey = RemotePad::kNoKey;
     int m_lastGrenade = -1000;
 };

@@ -24,7 +24,7 @@ public:
 private:
     int m_held = kNoKey;
     int m_wanted = kNoKey;
-    int m_tapKey = kNoKey;  // a tap waiting to be pressed
+    int m_tapKey = kNoKey;   // a tap waiting to be pressed
     bool m_tapDown = false;  // the held key is a tap, released on the next frame
 };
 

@@ -24,6 +24,7 @@ constexpr int kKeysPerDoor = 3;
 constexpr float kTolerance = 1.f;
 
 // Monsters that walk toward the escorted person; others cannot take part in an escort.
+constexpr int kAmbusherKind = 4;
 constexpr int kBomberKind = 6;
 constexpr std::array<int, 6> kEscortKinds = {0, 2, 3, 7, 9, 11};
 
@@ -151,7 +152,7 @@ private:
                 report(p.line,
                        p.boss ? "only boss kinds are bosses" : "a boss needs a \"boss\" line");
             }
-            if (p.kind == 4) {
+            if (p.kind == kAmbusherKind) {
                 if (p.dist <= 0 || p.dist > kMaxDrop) report(p.line, "an ambusher drops 1-300 px");
             } else if (p.kind == kBomberKind) {
                 std::optional<float> g = s.groundAt(p.x);
@@ -390,9 +391,10 @@ private:
 int spawnCapacity(const SectionLayout& section, int z) {
     int total = 0;
     for (const PlacedSpawn& p : section.spawns) {
-        // The hero's automatic fire looks 50 px up and down only: a bomber flying over the ground
-        // is never its target, so no gate may wait for its kill.
-        if (p.z != z || p.kind == kBomberKind) continue;
+        // No gate may wait for a kill the player cannot be sure of: the automatic fire looks
+        // 50 px up and down only, so a bomber flying over the ground is never its target, and an
+        // ambusher's rock that lands on the hero takes the ambusher away unkilled.
+        if (p.z != z || p.kind == kBomberKind || p.kind == kAmbusherKind) continue;
         if (p.num < 0) return -1;
         total += p.num + 1;
     }

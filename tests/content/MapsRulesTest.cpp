@@ -211,6 +211,10 @@ TEST(MapsRules, TheCheckerNamesWhatIsBroken) {
         {"level 36\nsection 0 screens 3\nterrain flat rest\nobjects gate 1000 quota=2\n"
          "spawns soldier 1200, bomber 1300\n",
          "asks for 2 kills; the spawns behind it bring 1"},
+        // An ambusher's rock that lands on the hero takes the ambusher away unkilled.
+        {"level 36\nsection 0 screens 3\nterrain flat rest\nobjects gate 1000 quota=2\n"
+         "spawns soldier 1200, ambusher 1400\n",
+         "asks for 2 kills; the spawns behind it bring 1"},
         {"level 7\nsection 0 screens 3\nterrain flat rest\nspawns dog 500 num=3\n",
          "never run out"},
         {"level 36\nsection 0 screens 3\nterrain flat rest\nspawns dog 500 num=-1\n",

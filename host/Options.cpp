@@ -202,7 +202,7 @@ Options:
                      With --frames N it plays on, level after level (Next, else Replay), for
                      N frames. It writes autoplay.json and autoplay.md (frames to the win,
                      stars, deaths, memory) to --out; the exit status is 1 when a level was
-                     not finished (a level not won in 20 minutes of game time is given up).
+                     not finished (a level not won in 30 minutes of game time is given up).
   --difficulty D     The difficulty for --menu and --level: 0 (default) or 1; -1 for --menu
                      --shop is the shop visit from the title screen.
   --shop             With --menu: the menus open on the shop.

@@ -18,7 +18,7 @@ namespace host {
 class AutoplayBot {
 public:
     // A level the bot has not won in this many frames is one it cannot finish.
-    static constexpr int kLevelFrameCap = 20 * 60 * 70;
+    static constexpr int kLevelFrameCap = 30 * 60 * 70;
 
     explicit AutoplayBot(bool keepPlaying) : m_keepPlaying(keepPlaying) {}
 

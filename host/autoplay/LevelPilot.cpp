@@ -288,11 +288,10 @@ PilotIntent LevelPilot::airborne(const CGameControler& g) {
 
 PilotIntent LevelPilot::attackExtras(const CGameControler& g) {
     if (IsTutorialLevel(g.m_iLevel)) return Nothing();  // the guide asks for each in turn
-    bool bossFight = g.m_bInBossArena || IsBossLevel(g.m_iLevel);
     const MonsterInfomation* foe = nearestFoe(g);
     if (!foe) return Nothing();
     if (g.m_iSkillEnergy >= 100) return paced(kDown);
-    if (bossFight && g.m_iGrenadeNum > 0 && !g.GrenadeOut() && IsBossKind(foe->type) &&
+    if (g.m_iGrenadeNum > 0 && !g.GrenadeOut() && IsBossKind(foe->type) &&
         m_frame - m_lastGrenade > kGrenadeGap) {
         m_lastGrenade = m_frame;
         return {kOk, true};

@@ -96,6 +96,26 @@ TEST_P(AutoplayRun, FinishesTheLevelThroughItsResultScreen) {
     EXPECT_TRUE(e2e::fileExists(std::string(folder / "out") + "/autoplay.md"));
 }
 
+// With a frame count the bot plays on: Next on level 0's result row starts level 1, and the
+// level the run ends in is not reported.
+TEST(AutoplayPlaysOn, TakesNextUntilItsFramesAreUsedUp) {
+    TempFolder folder;
+    e2e::writeFile(folder / "end.txt", "at 6000 state end\n");
+    e2e::Result result =
+        e2e::run({"--headless", "--autoplay", "--seed", "20240501", "--level", "0", "--hero", "0",
+                  "--frames", "6000", "--script", folder / "end.txt", "--out", folder / "out",
+                  "--save-dir", folder / "save", "--assets", QB_ASSETS_DIR},
+                 folder);
+    EXPECT_EQ(result.status, 0) << BotLines(result.err);
+    Json::Value report = e2e::readJson(std::string(folder / "out") + "/autoplay.json");
+    ASSERT_EQ(report["levels"].size(), 1u);
+    EXPECT_EQ(report["levels"][0]["level"].asInt(), 0);
+    EXPECT_TRUE(report["levels"][0]["finished"].asBool());
+    EXPECT_GT(report["levels"][0]["rssKb"].asInt(), 0);
+    Json::Value end = e2e::readJson(std::string(folder / "out") + "/end.json");
+    EXPECT_EQ(end["controller"]["m_iLevel"].asInt(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLevel, AutoplayRun, ::testing::ValuesIn(EveryLevel()), RunName);
 
 }  // namespace

@@ -38,7 +38,7 @@ constexpr int kStallJump = 15;
 constexpr float kProgress = 0.5f;
 constexpr int kStallBack = 6 * 70;
 constexpr int kBackOff = 50;
-// The second jump goes off near the top of the first.
+// The second jump, when one is due, goes off near the top of the first.
 constexpr float kSecondJumpSpeed = 6.f;
 // Ground this far ahead of the feet, and no deeper than this below them, is walkable.
 constexpr float kPitLook = 70.f;
@@ -184,6 +184,9 @@ PilotIntent LevelPilot::inPlay(const CGameControler& g) {
         return Nothing();
     if (g.m_iStunFrames > 0 || g.m_iGrenadeThrow > 0) return Nothing();
     if (g.m_iJumpCount > 0) return airborne(g);
+    // Standing: no second jump is due. A jump asked for while a direction is held reaches the
+    // game a frame late (the key is let go first), so this makes it a single one; a jump from a
+    // standstill gets its second. The levels are tuned to that: the long jumps start still.
     m_jumpPhase = 0;
     PilotIntent extra = attackExtras(g);
     if (extra.key != RemotePad::kNoKey) return extra;

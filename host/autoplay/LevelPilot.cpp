@@ -186,7 +186,7 @@ PilotIntent LevelPilot::inPlay(const CGameControler& g) {
     if (g.m_iJumpCount > 0) return airborne(g);
     // Standing: no second jump is due. A jump asked for while a direction is held reaches the
     // game a frame late (the key is let go first), so this makes it a single one; a jump from a
-    // standstill gets its second. The levels are tuned to that: the long jumps start still.
+    // standstill gets its second. The walking rules below are tuned to that.
     m_jumpPhase = 0;
     PilotIntent extra = attackExtras(g);
     if (extra.key != RemotePad::kNoKey) return extra;

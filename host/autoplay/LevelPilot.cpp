@@ -62,6 +62,8 @@ constexpr float kItemReach = 400.f;
 constexpr float kStandReach = 60.f;
 // Escort levels: the hero keeps within this of the escorted person in the section's middle.
 constexpr float kEscortRange = 500.f;
+constexpr float kGuardOffset = 80.f;
+constexpr float kScreenHalf = 400.f;
 // Grenades at a boss, one every two seconds.
 constexpr int kGrenadeGap = 140;
 
@@ -194,6 +196,16 @@ PilotIntent LevelPilot::inPlay(const CGameControler& g) {
         --m_backFrames;
         return Hold(m_backKey);
     }
+    // Escort levels: the hero stands on the side of the escorted person the nearest monster
+    // comes from.
+    if (IsEscortLevel(g.m_iLevel)) {
+        float centre = g.m_iMapScreens * kScreenHalf;
+        if (const MonsterInfomation* m = nearestTo(g, centre)) {
+            float side = m->x > centre ? 1.f : -1.f;
+            if ((g.m_fHeroX - centre) * side < 0.f)
+                return walkToward(g, centre + side * kGuardOffset, kPlaceNear);
+        }
+    }
     const MonsterInfomation* foe = nearestFoe(g);
     if (m_forceWalk > 0) --m_forceWalk;
     if (foe && m_forceWalk == 0) {
@@ -210,7 +222,7 @@ PilotIntent LevelPilot::inPlay(const CGameControler& g) {
     }
     if (m_forceWalk == 0 && crateInReach(g)) return Nothing();
     if (IsEscortLevel(g.m_iLevel)) {
-        float centre = g.m_iMapScreens * 400.f;
+        float centre = g.m_iMapScreens * kScreenHalf;
         for (const MonsterInfomation* m : g.m_vecMonster) {
             if (IsFoe(*m) && std::fabs(m->x - centre) < kEscortRange + kFightAhead)
                 return walkToward(g, m->x, kPlaceNear);
@@ -370,6 +382,15 @@ const MapObject* LevelPilot::nearestKey(const CGameControler& g) const {
         if (o.type != kObjectKey || o.bSpent) continue;
         if (!best || std::fabs(KeyX(o) - g.m_fHeroX) < std::fabs(KeyX(*best) - g.m_fHeroX))
             best = &o;
+    }
+    return best;
+}
+
+const MonsterInfomation* LevelPilot::nearestTo(const CGameControler& g, float x) const {
+    const MonsterInfomation* best = nullptr;
+    for (const MonsterInfomation* m : g.m_vecMonster) {
+        if (!IsFoe(*m)) continue;
+        if (!best || std::fabs(m->x - x) < std::fabs(best->x - x)) best = m;
     }
     return best;
 }

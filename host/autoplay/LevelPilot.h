@@ -53,6 +53,8 @@ private:
     PilotIntent paced(int key);
 
     const MonsterInfomation* nearestFoe(const CGameControler& g) const;
+    // The live monster nearest to x.
+    const MonsterInfomation* nearestTo(const CGameControler& g, float x) const;
     // The nearest live monster that walks the ground, anywhere in the section.
     const MonsterInfomation* nearestWalker(const CGameControler& g) const;
     bool crateInReach(const CGameControler& g) const;

@@ -18,6 +18,11 @@ HeadlessRunner::HeadlessRunner(Script script, int frames, std::string outDir)
 
 HeadlessRunner::~HeadlessRunner() = default;
 
+void HeadlessRunner::setDriver(Driver driver) {
+    m_driver = std::move(driver);
+    if (m_lastFrame == 0) m_lastFrame = Script::kMaxFrame;
+}
+
 bool HeadlessRunner::run() {
     eng::Director& director = eng::Director::instance();
     const auto& events = m_script.events();
@@ -25,10 +30,12 @@ bool HeadlessRunner::run() {
     size_t next = 0;
     for (m_frame = 0; m_frame <= m_lastFrame; ++m_frame) {
         size_t first = next;
+        bool driving = !m_driver || m_driver();
         for (; next < events.size() && events[next].frame == m_frame; ++next) deliver(events[next]);
         if (m_frame > 0) director.mainLoop(eng::kFrameInterval);
         for (size_t i = first; i < next; ++i) ok = record(events[i]) && ok;
         m_lastRun = m_frame;
+        if (!driving) break;
         if (director.isEnding()) {
             reportSkipped(next);
             break;

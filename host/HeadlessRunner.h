@@ -2,6 +2,7 @@
 // only the frames the script shoots drawn (offscreen, 800 × 480).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,11 @@ public:
     HeadlessRunner(Script script, int frames, std::string outDir);
     ~HeadlessRunner();
 
+    // Called before each frame's input; when it answers false the run ends after that frame.
+    // A run with a driver and no frame count of its own lasts until the driver ends it.
+    using Driver = std::function<bool()>;
+    void setDriver(Driver driver);
+
     // Runs the whole script; false if a shot or state could not be written.
     bool run();
     // The last frame that ran.
@@ -37,6 +43,7 @@ private:
     int m_frame = 0;
     int m_lastRun = 0;
     std::unique_ptr<eng::Renderer> m_renderer;
+    Driver m_driver;
 };
 
 }  // namespace host

@@ -65,6 +65,7 @@ const std::map<std::string, FlagSetter>& flags() {
         {"--shop", [](Options& o) { o.shop = true; }},
         {"--heroes", [](Options& o) { o.heroes = true; }},
         {"--title", [](Options& o) { o.title = true; }},
+        {"--autoplay", [](Options& o) { o.autoplay = true; }},
     };
     return table;
 }
@@ -122,6 +123,7 @@ void checkCombinations(const Options& o) {
         throw OptionError{"--heroes cannot be used with --menu or --level"};
     if (o.title && (o.menu || o.level || o.heroes))
         throw OptionError{"--title cannot be used with --menu, --level or --heroes"};
+    if (o.autoplay && !o.level) throw OptionError{"--autoplay needs --level"};
     if (o.out.empty()) throw OptionError{"--out needs a folder"};
 }
 
@@ -196,6 +198,13 @@ Options:
                      view, 0-5 that chapter's level menu, 6-10 (a special level's chapter)
                      chapter 0. The menu scene loads over frames 2-5 ("scene" is MenuLoading
                      meanwhile) and its page is open from frame 5 on.
+  --autoplay         With --level: a bot plays the level through the remote's keys (one key
+                     at a time, as the remote does), headless or in a window to watch, and
+                     leaves it through its result screen (the tutorial: into hero selection).
+                     With --frames N it plays on, level after level (Next, else Replay), for
+                     N frames. It writes autoplay.json and autoplay.md (frames to the win,
+                     stars, deaths, memory) to --out; the exit status is 1 when a level was
+                     not finished (a level not won in 30 minutes of game time is given up).
   --difficulty D     The difficulty for --menu and --level: 0 (default) or 1; -1 for --menu
                      --shop is the shop visit from the title screen.
   --shop             With --menu: the menus open on the shop.

@@ -28,6 +28,7 @@ struct Options {
     bool shop = false;        // --menu opens on the shop
     bool heroes = false;      // open on hero selection
     bool title = false;       // the title screen opens on the saved record
+    bool autoplay = false;    // the bot plays --level through the remote's keys
 };
 
 struct ParsedOptions {

@@ -37,6 +37,7 @@
 #include "host/TitleStart.h"
 #include "host/WheelState.h"
 #include "host/WindowHost.h"
+#include "host/autoplay/AutoplayBot.h"
 #include "jni/NativeEntry.h"
 #include "keynav/GameManager.h"
 #include "overlays/GameLoading.h"
@@ -161,6 +162,18 @@ int unusableFilesStatus() {
     return kExitRunFailed;
 }
 
+// Ends the bot's run and writes its report; the run fails when a level was not finished.
+int autoplayStatus(AutoplayBot& bot, const Options& options) {
+    bot.finish();
+    if (!bot.report().write(options.out)) {
+        complain("the autoplay report could not be written to " + options.out);
+        return kExitRunFailed;
+    }
+    if (bot.report().allFinished()) return kExitOk;
+    complain("autoplay: not every level was finished (see " + options.out + "/autoplay.md)");
+    return kExitRunFailed;
+}
+
 int runHeadless(const Options& options, Script script) {
     if (!eng::makeDirs(options.out)) {
         complain("--out: cannot create \"" + options.out + "\"");
@@ -170,11 +183,18 @@ int runHeadless(const Options& options, Script script) {
     eng::AudioEngine::instance().useSilentBackend(true);
     startGame(options);
     HeadlessRunner runner(std::move(script), options.frames, options.out);
+    std::optional<AutoplayBot> bot;
+    if (options.autoplay) {
+        bot.emplace(options.frames > 0);
+        runner.setDriver([&bot] { return bot->beforeFrame(); });
+    }
     bool written = runner.run();
+    int botStatus = bot ? autoplayStatus(*bot, options) : kExitOk;
     stopGame();
     if (!written) complain("some shots or states could not be written to " + options.out);
     int status = unusableFilesStatus();
-    return written ? status : kExitRunFailed;
+    if (!written) return kExitRunFailed;
+    return status != kExitOk ? status : botStatus;
 }
 
 int runWindow(const Options& options) {
@@ -185,10 +205,18 @@ int runWindow(const Options& options) {
             complain("no display available; run with --headless to play without a window");
             return kExitRunFailed;
         }
+        if (options.autoplay && !eng::makeDirs(options.out)) {
+            complain("--out: cannot create \"" + options.out + "\"");
+            return kExitRunFailed;
+        }
         startGame(options);
-        window.run(options.frames);
+        std::optional<AutoplayBot> bot;
+        if (options.autoplay) bot.emplace(options.frames > 0);
+        window.run(options.frames, [&bot] { return !bot || bot->beforeFrame(); });
+        int botStatus = bot ? autoplayStatus(*bot, options) : kExitOk;
         stopGame();
         status = unusableFilesStatus();
+        if (status == kExitOk) status = botStatus;
     }
     SDL_Quit();
     return status;

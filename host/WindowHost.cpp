@@ -47,7 +47,7 @@ bool WindowHost::open() {
     return true;
 }
 
-void WindowHost::run(int frames) {
+void WindowHost::run(int frames, const std::function<bool()>& beforeStep) {
     eng::Director& director = eng::Director::instance();
     const double step = eng::kFrameInterval;
     const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
@@ -59,6 +59,7 @@ void WindowHost::run(int frames) {
         pending = std::min(pending + double(now - last) / ticksPerSecond, kMaxCatchUpSteps * step);
         last = now;
         while (pending >= step && !director.isEnding() && (frames == 0 || stepped < frames)) {
+            if (beforeStep && !beforeStep()) return;
             director.mainLoop(eng::kFrameInterval);
             pending -= step;
             ++stepped;

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -24,8 +25,9 @@ public:
 
     // Opens the window; false (with a log line) when no display is available.
     bool open();
-    // Runs until the window is closed, the game ends itself, or `frames` steps (0: no limit).
-    void run(int frames);
+    // Runs until the window is closed, the game ends itself, or `frames` steps (0: no limit);
+    // `beforeStep`, when given, is called before each step and ends the run by answering false.
+    void run(int frames, const std::function<bool()>& beforeStep = {});
     std::string title() const;
 
 private:

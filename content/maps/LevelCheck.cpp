@@ -24,7 +24,9 @@ constexpr int kKeysPerDoor = 3;
 constexpr float kTolerance = 1.f;
 
 // Monsters that walk toward the escorted person; others cannot take part in an escort.
-constexpr std::array<int, 7> kEscortKinds = {0, 2, 3, 6, 7, 9, 11};
+constexpr int kAmbusherKind = 4;
+constexpr int kBomberKind = 6;
+constexpr std::array<int, 6> kEscortKinds = {0, 2, 3, 7, 9, 11};
 
 // Tutorial needs: the guide waits for a crate with the trial weapon part and one with a grenade
 // before its camera limit of 2600, then for two crystals before 4800.
@@ -150,9 +152,9 @@ private:
                 report(p.line,
                        p.boss ? "only boss kinds are bosses" : "a boss needs a \"boss\" line");
             }
-            if (p.kind == 4) {
+            if (p.kind == kAmbusherKind) {
                 if (p.dist <= 0 || p.dist > kMaxDrop) report(p.line, "an ambusher drops 1-300 px");
-            } else if (p.kind == 6) {
+            } else if (p.kind == kBomberKind) {
                 std::optional<float> g = s.groundAt(p.x);
                 if (g && p.y < *g + kFlyerClearance)
                     report(p.line, "a bomber flies above the ground");
@@ -275,6 +277,11 @@ private:
         }
         for (const PlacedWave& w : s.waves) {
             if (w.count < 1) report(w.line, "a wave brings at least one monster");
+            // A wave ends with its last kill, and the automatic fire never aims up at a bomber.
+            if (w.kind == kBomberKind) {
+                report(w.line, "a bomber flies out of the automatic fire's reach");
+                continue;
+            }
             if (std::find(kEscortKinds.begin(), kEscortKinds.end(), w.kind) == kEscortKinds.end()) {
                 report(w.line, std::string(monsterName(w.kind)) + " cannot walk to the escort");
             }
@@ -384,7 +391,10 @@ private:
 int spawnCapacity(const SectionLayout& section, int z) {
     int total = 0;
     for (const PlacedSpawn& p : section.spawns) {
-        if (p.z != z) continue;
+        // No gate may wait for a kill the player cannot be sure of: the automatic fire looks
+        // 50 px up and down only, so a bomber flying over the ground is never its target, and an
+        // ambusher's rock that lands on the hero takes the ambusher away unkilled.
+        if (p.z != z || p.kind == kBomberKind || p.kind == kAmbusherKind) continue;
         if (p.num < 0) return -1;
         total += p.num + 1;
     }

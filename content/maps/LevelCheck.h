@@ -15,7 +15,9 @@ namespace content::maps {
 // Every broken rule as "file line N: what"; empty when the level keeps them all.
 std::vector<std::string> checkLevel(const LevelLayout& level);
 
-// How many monsters the spawns tagged z can bring; -1 when one of them never runs out.
+// How many monsters the spawns tagged z surely bring for a gate to count (bombers, which the
+// automatic fire never aims at, and ambushers, whose rock may take them away, left out); -1 when
+// one of them never runs out.
 int spawnCapacity(const SectionLayout& section, int z);
 
 }  // namespace content::maps

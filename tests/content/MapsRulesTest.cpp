@@ -204,6 +204,17 @@ TEST(MapsRules, TheCheckerNamesWhatIsBroken) {
         {"level 2\nsection 0 screens 2\nterrain flat rest\n"
          "waves 1 cleaver 2 left, 2 dog 1 left, 3 dog 1 left\n",
          "cannot walk to the escort"},
+        // The automatic fire never aims up at a bomber: no wave or gate may wait for its kill.
+        {"level 2\nsection 0 screens 2\nterrain flat rest\n"
+         "waves 1 dog 2 left, 2 bomber 1 left, 3 dog 1 left\n",
+         "out of the automatic fire's reach"},
+        {"level 36\nsection 0 screens 3\nterrain flat rest\nobjects gate 1000 quota=2\n"
+         "spawns soldier 1200, bomber 1300\n",
+         "asks for 2 kills; the spawns behind it bring 1"},
+        // An ambusher's rock that lands on the hero takes the ambusher away unkilled.
+        {"level 36\nsection 0 screens 3\nterrain flat rest\nobjects gate 1000 quota=2\n"
+         "spawns soldier 1200, ambusher 1400\n",
+         "asks for 2 kills; the spawns behind it bring 1"},
         {"level 7\nsection 0 screens 3\nterrain flat rest\nspawns dog 500 num=3\n",
          "never run out"},
         {"level 36\nsection 0 screens 3\nterrain flat rest\nspawns dog 500 num=-1\n",

@@ -13,12 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "ColdCaches.h"
 #include "app/GameApp.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "screens/MainMenu.h"
 #include "support/RecordSnapshot.h"
@@ -39,8 +38,7 @@ void TimeLoadingFrames(benchmark::State& state, int level, int first, int last) 
         state.PauseTiming();
         eng::Director& director = eng::Director::instance();
         director.reset();
-        eng::SpriteFrameCache::instance().removeSpriteFrames();
-        eng::TextureCache::instance().removeAllTextures();
+        EmptyPictureCaches();
         director.runWithScene(MainMenu::StartGame(level, 0));
         for (int i = 1; i < first; ++i) director.mainLoop(eng::kFrameInterval);
         state.ResumeTiming();

@@ -28,6 +28,16 @@ std::string glRendererName(SDL_Renderer* renderer) {
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
+// SDL's software renderer for a window. On X11 it presents through the window's own shared
+// frame buffer, not through one more GL texture (on another video driver, such as Wayland, SDL
+// has no frame buffer of its own and needs that texture).
+SDL_Renderer* createSoftwareRenderer(SDL_Window* window) {
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (video && std::strcmp(video, "x11") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 class WindowRenderer : public Renderer {
 public:
     bool open(const std::string& title, int width, int height) {
@@ -52,11 +62,7 @@ public:
             SDL_DestroyRenderer(m_renderer);
             m_renderer = nullptr;
         }
-        if (!m_renderer) {
-            // The window's own frame buffer, not one more GL texture to present it through.
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-            m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-        }
+        if (!m_renderer) m_renderer = createSoftwareRenderer(m_window);
         if (!m_renderer) {
             log("cannot create a renderer: %s", SDL_GetError());
             return false;

@@ -3,7 +3,8 @@
 // LoadingOver starting the plane or play, Start removing the layer) and the first frame of the
 // intro. Each benchmark times one frame, with the frames before it run untimed; the report shows
 // each frame's median and longest (--benchmark_repetitions) against the 1/70 s a frame may take.
-// The picture and sheet caches are emptied before every run, so each load reads its files.
+// The picture, sheet and armature caches are emptied before every run, so each load reads its
+// files.
 // LevelLoad times the two frames that load a level (Loading1 and Loading2) together, on the
 // largest levels: the longest (16 and 22, seventeen screens), the tallest maps (the descents, 50
 // the largest file) and the tower (30); its goal is 50 ms.

@@ -3,40 +3,12 @@
 // fighting back so that the crowd stays whole.
 #include <benchmark/benchmark.h>
 
-#include "CrowdedFight.h"
-#include "play/MonsterTables.h"
+#include "Boss5Show.h"
 
 namespace {
 
-constexpr int kBoss5Level = 59;
-constexpr int kShowFrames = 14 * 71;
-
-class Boss5Show {
-public:
-    Boss5Show() {
-        CGameControler* game = m_level.game();
-        game->GameLoadingSecond();
-        game->GameStart();
-        game->m_bAutoFight = false;
-        for (int i = 0; i < 300; ++i) step();  // the drop-in lands; the boss is on the map
-        for (MonsterInfomation* m : game->m_vecMonster)
-            if (m->type == kBoss5) game->MonsterBeAttack(m, 11001, 2);
-        for (int i = 0; i < kShowFrames; ++i) step();
-    }
-    CGameControler* game() const { return m_level.game(); }
-    void step() {
-        m_level.game()->m_iHealth = CGameControler::kFullHealth;
-        eng::Director::instance().mainLoop(eng::kFrameInterval);
-    }
-
-private:
-    crowd::ArmedRecord m_record;
-    crowd::FixedRandom m_random;
-    LevelBench m_level{kBoss5Level};
-};
-
 void BM_TimerBoss5TroopShow(benchmark::State& state) {
-    Boss5Show show;
+    crowd::Boss5Show show;
     CGameControler* game = show.game();
     size_t monsters = 0, aircraft = 0, shots = 0, frames = 0;
     int damageBefore = game->m_iDamageTaken;

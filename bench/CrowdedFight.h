@@ -85,12 +85,33 @@ private:
     unsigned short m_saved[3];
 };
 
+// A crowd kept topped up while a fight runs: a number of live monsters (pending spawns
+// count), ten shots in flight for every three monsters and kItems items on the ground.
+class Crowd {
+public:
+    explicit Crowd(size_t monsters) : m_monsters(monsters), m_attacks(monsters * 10 / 3) {}
+
+    void topUp(CGameControler* game) const {
+        size_t pending = game->GetFront()->GetMonsterObjects().size();
+        while (game->m_vecMonster.size() + pending < m_monsters) {
+            AddSpawn(game);
+            ++pending;
+        }
+        while (game->m_vecAttack.size() < m_attacks) AddShot(game);
+        while (game->m_vecItem.size() < kItems) AddItem(game);
+    }
+
+private:
+    size_t m_monsters;
+    size_t m_attacks;
+};
+
 class CrowdedFight {
 public:
     // Builds the level and fights until the crowd is complete; a map path given replaces the
     // level's first map before play.
     explicit CrowdedFight(int64_t monsters, const std::string& map = "")
-        : m_monsters(size_t(monsters)), m_attacks(size_t(monsters) * 10 / 3) {
+        : m_crowd(size_t(monsters)) {
         CGameControler* game = m_level.game();
         if (!map.empty()) game->GetFront()->ChangeMap(map.c_str());
         game->GameLoadingSecond();
@@ -107,28 +128,16 @@ public:
     // One frame of the fight, with the crowd topped up first and the hero kept alive (a death
     // would open the revival choice, and the frame loop stands still while it is open).
     void step() {
-        topUp();
+        m_crowd.topUp(m_level.game());
         m_level.game()->m_iHealth = CGameControler::kFullHealth;
         eng::Director::instance().mainLoop(eng::kFrameInterval);
     }
 
 private:
-    void topUp() {
-        CGameControler* game = m_level.game();
-        size_t pending = game->GetFront()->GetMonsterObjects().size();
-        while (game->m_vecMonster.size() + pending < m_monsters) {
-            AddSpawn(game);
-            ++pending;
-        }
-        while (game->m_vecAttack.size() < m_attacks) AddShot(game);
-        while (game->m_vecItem.size() < kItems) AddItem(game);
-    }
-
     ArmedRecord m_record;
     FixedRandom m_random;
     LevelBench m_level{0};
-    size_t m_monsters;
-    size_t m_attacks;
+    Crowd m_crowd;
 };
 
 }  // namespace crowd

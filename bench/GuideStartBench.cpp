@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "ColdCaches.h"
 #include "app/GameApp.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "play/CGameControler.h"
 #include "support/RecordSnapshot.h"
@@ -35,8 +34,7 @@ void TutorialStartFrame(benchmark::State& state) {
         state.PauseTiming();
         director.reset();
         if (cold) {
-            eng::SpriteFrameCache::instance().removeSpriteFrames();
-            eng::TextureCache::instance().removeAllTextures();
+            EmptyPictureCaches();
         }
         eng::RefPtr<eng::Scene> scene(eng::Scene::create());
         director.runWithScene(scene.get());

@@ -9,13 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "ColdCaches.h"
 #include "app/GameApp.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "keynav/BKeyManage.h"
 #include "screens/ccbChoseHero.h"
@@ -44,8 +43,7 @@ void HeroChoiceFrame(benchmark::State& state) {
         eng::Director& director = eng::Director::instance();
         director.reset();
         eng::AutoreleasePool::instance().drain();
-        eng::SpriteFrameCache::instance().removeSpriteFrames();
-        eng::TextureCache::instance().removeAllTextures();
+        EmptyPictureCaches();
         if (frame > 0) {
             director.runWithScene(ccbChoseHero::CreateScene());
             for (int i = 1; i < frame; ++i) director.mainLoop(eng::kFrameInterval);

@@ -10,12 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "ColdCaches.h"
 #include "app/GameApp.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "keynav/GameManager.h"
 #include "screens/MainMenu.h"
@@ -41,8 +40,7 @@ void MenuShopFrame(benchmark::State& state) {
         state.PauseTiming();
         eng::Director& director = eng::Director::instance();
         director.reset();
-        eng::SpriteFrameCache::instance().removeSpriteFrames();
-        eng::TextureCache::instance().removeAllTextures();
+        EmptyPictureCaches();
         director.runWithScene(MainMenu::StartMenu(0, 0, true));
         for (int i = 0; i < frame; ++i) director.mainLoop(eng::kFrameInterval);
         state.ResumeTiming();

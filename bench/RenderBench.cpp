@@ -1,15 +1,18 @@
 // The renderer held against its floor on the crowded level frame of CrowdedFight.h (60
-// monsters, their shots and items), drawn offscreen at the design size: the frame through the
-// renderer, and the same textures at the same places drawn with plain SDL calls on a target of
-// the same size (the renderer's calls for one frame, recorded, then replayed). Their ratio is
-// the renderer's overhead. And the cost of a screenshot of that frame.
+// monsters, their shots and items) and on the busiest boss moment of Boss5Show.h, drawn
+// offscreen at the design size: the frame through the renderer, and the same textures at the
+// same places drawn with plain SDL calls on a target of the same size (the renderer's calls for
+// one frame, recorded, then replayed). Their ratio is the renderer's overhead. And the cost of a
+// screenshot of that frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <vector>
 
+#include "Boss5Show.h"
 #include "CrowdedFight.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -166,21 +169,60 @@ void BM_RenderCrowdedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderCrowdedFrame)->Unit(benchmark::kMillisecond);
 
+// The scene's drawing calls for one frame, recorded from the renderer, with the plain target's
+// textures resolved.
+std::vector<PlainCall> recordFrame(eng::Renderer& renderer, PlainTarget& target,
+                                   std::vector<DrawCall>& recorded) {
+    renderer.recordCalls(&recorded);
+    eng::Director::instance().drawScene(renderer);
+    renderer.recordCalls(nullptr);
+    std::vector<PlainCall> calls;
+    for (const DrawCall& call : recorded) calls.push_back({call, target.textureFor(call.texture)});
+    return calls;
+}
+
 void BM_RenderCrowdedFrameSdl(benchmark::State& state) {
     crowd::CrowdedFight fight(kMonsters);
     auto renderer = eng::Renderer::createOffscreen();
-    std::vector<DrawCall> recorded;
-    renderer->recordCalls(&recorded);
-    eng::Director::instance().drawScene(*renderer);
-    renderer->recordCalls(nullptr);
     PlainTarget target;
-    std::vector<PlainCall> calls;
-    for (const DrawCall& call : recorded) calls.push_back({call, target.textureFor(call.texture)});
+    std::vector<DrawCall> recorded;
+    const std::vector<PlainCall> calls = recordFrame(*renderer, target, recorded);
     for (auto _ : state) replay(target.renderer(), calls);
     countCalls(state, recorded);
     addBudgetShare(state);
 }
 BENCHMARK(BM_RenderCrowdedFrameSdl)->Unit(benchmark::kMillisecond);
+
+// The busiest boss moment drawn by the renderer and by its floor in turn, one of each per
+// iteration, so that both meet the same load on a shared machine: the time is the renderer's
+// frame, "floor_ms" the floor's, "ratio" the one over the other, "budget_share" the frame's
+// part of the 1/70 s.
+void BM_RenderBusiestBoss(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    crowd::Boss5Show show(crowd::Boss5Show::Crowded::kYes);
+    auto renderer = eng::Renderer::createOffscreen();
+    PlainTarget target;
+    std::vector<DrawCall> recorded;
+    const std::vector<PlainCall> calls = recordFrame(*renderer, target, recorded);
+    std::chrono::duration<double> ours{0}, floor{0};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        eng::Director::instance().drawScene(*renderer);
+        const Clock::time_point drawn = Clock::now();
+        replay(target.renderer(), calls);
+        const Clock::time_point replayed = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(drawn - start).count());
+        ours += drawn - start;
+        floor += replayed - drawn;
+    }
+    countCalls(state, recorded);
+    addBudgetShare(state);
+    const double iterations = double(state.iterations());
+    state.counters["floor_ms"] = 1000.0 * floor.count() / iterations;
+    state.counters["ratio"] = ours.count() / floor.count();
+    state.counters["budget_share"] = ours.count() / iterations / eng::kFrameInterval;
+}
+BENCHMARK(BM_RenderBusiestBoss)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // A headless run's screenshot: the frame read back and written as a PNG file.
 void BM_Screenshot(benchmark::State& state) {

@@ -1,11 +1,14 @@
 // The record's group saves as the game runs them: the full save on exit, and the status save of
-// every menu build and level end.
+// every menu build and level end, on a folder of the disk. Every flush is atomic (a temporary
+// file written, synced to the disk and renamed over the settings file); "flushes" counts them
+// per save. The goal for the full save is 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "app/GameApp.h"
 #include "app/common.h"
+#include "engine/storage/Settings.h"
 #include "support/SettingsFolder.h"
 
 namespace {
@@ -33,8 +36,12 @@ void measureSave(benchmark::State& state, void (*save)()) {
         state.SkipWithError("no temporary folder");
         return;
     }
+    const size_t flushesBefore = eng::Settings::instance().flushCount();
     for (auto _ : state) save();
-    state.counters["values"] = static_cast<double>(record.values()) / state.iterations();
+    const double saves = double(state.iterations());
+    state.counters["values"] = double(record.values()) / saves;
+    state.counters["flushes"] =
+        double(eng::Settings::instance().flushCount() - flushesBefore) / saves;
 }
 
 void BM_SaveAll(benchmark::State& state) {

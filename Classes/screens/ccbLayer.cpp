@@ -290,12 +290,6 @@ void ccbLayer::BuildPages() {
         miniature->addChild(Picture(miniatureFrame, Vec2(170, 152)));
         miniature->setVisible(false);
         miniatures->addChild(miniature, 0, c);
-        if (c < kSpecialChapter) {
-            eng::Sprite* backdrop = common::SpriteOrBlank(Numbered("tu/bj%d.jpg", c + 1));
-            backdrop->setAnchorPoint(Vec2(0, 0));
-            backdrop->setVisible(false);
-            addChild(backdrop, -1, kBackdropTag + c);
-        }
         addChild(m_pPictures[c], kPictureZ);
         addChild(m_pFrames[c], kFrameZ);
     }
@@ -309,7 +303,7 @@ void ccbLayer::BuildPages() {
     }
     m_pChapterNames[0]->setVisible(true);
     miniatures->getChildByTag(0)->setVisible(true);
-    Backdrop(0)->setVisible(true);
+    ShowBackdrop(0);
 
     m_pNameMo = LoopingAnimation(kNameMo, kNamePosition);
     m_pNameDian = LoopingAnimation(kNameDian, kNamePosition);
@@ -499,10 +493,16 @@ void ccbLayer::UpdateBackdropOpacity() {
     spotlight->setOpacity(uint8_t(opacity <= 9 ? 0 : std::min(opacity, 255)));
 }
 
+// A chapter's backdrop is read when it is first shown: the menu scene's build decodes one
+// screen-sized picture instead of five.
 void ccbLayer::ShowBackdrop(int chapter) {
     for (int c = 0; c < kSpecialChapter; ++c) {
         if (eng::Node* backdrop = Backdrop(c)) backdrop->setVisible(c == chapter);
     }
+    if (chapter < 0 || chapter >= kSpecialChapter || Backdrop(chapter)) return;
+    eng::Sprite* backdrop = common::SpriteOrBlank(Numbered("tu/bj%d.jpg", chapter + 1));
+    backdrop->setAnchorPoint(Vec2(0, 0));
+    addChild(backdrop, -1, kBackdropTag + chapter);
 }
 
 void ccbLayer::HideNames() {

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/render/PngWriter.h"
@@ -13,6 +15,28 @@
 namespace eng {
 
 namespace {
+
+// The name of the GL driver behind an SDL renderer of the GL family; empty for another.
+std::string glRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+        return "";
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// SDL's software renderer for a window. On X11 it presents through the window's own shared
+// frame buffer, not through one more GL texture (on another video driver, such as Wayland, SDL
+// has no frame buffer of its own and needs that texture).
+SDL_Renderer* createSoftwareRenderer(SDL_Window* window) {
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (video && std::strcmp(video, "x11") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
 
 class WindowRenderer : public Renderer {
 public:
@@ -28,7 +52,17 @@ public:
             return false;
         }
         m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
-        if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+        // A driver asked for by name is kept, whatever it is.
+        const std::string gl = m_renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)
+                                   ? glRendererName(m_renderer)
+                                   : std::string();
+        if (drawsOnProcessor(gl)) {
+            log("the GL driver %s draws on the processor; drawing with the software renderer",
+                gl.c_str());
+            SDL_DestroyRenderer(m_renderer);
+            m_renderer = nullptr;
+        }
+        if (!m_renderer) m_renderer = createSoftwareRenderer(m_window);
         if (!m_renderer) {
             log("cannot create a renderer: %s", SDL_GetError());
             return false;
@@ -231,6 +265,13 @@ Renderer::~Renderer() {
     }
     if (m_target) SDL_FreeSurface(m_target);
     if (m_window) SDL_DestroyWindow(m_window);
+}
+
+bool Renderer::drawsOnProcessor(const std::string& glRenderer) {
+    for (const char* rasteriser : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+        if (glRenderer.find(rasteriser) != std::string::npos) return true;
+    }
+    return false;
 }
 
 std::unique_ptr<Renderer> Renderer::createWindow(const std::string& title, int width, int height) {

@@ -50,6 +50,12 @@ public:
 
     // A window of the given size; nullptr (with a log line) when no display is available.
     static std::unique_ptr<Renderer> createWindow(const std::string& title, int width, int height);
+    // Whether a GL driver, by its renderer name, rasterises on the processor (Mesa's, on a
+    // machine without a graphics driver or under a virtual X server). A window on one draws
+    // with SDL's software renderer instead, unless SDL_RENDER_DRIVER names a driver: behind
+    // SDL's GL renderer such a driver costs about five times the processor time, and its
+    // compiler's code and buffers most of the program's memory.
+    static bool drawsOnProcessor(const std::string& glRenderer);
     // An offscreen target of the given size in pixels.
     static std::unique_ptr<Renderer> createOffscreen(int width = int(kDesignWidth),
                                                      int height = int(kDesignHeight));

@@ -207,3 +207,25 @@ TEST_F(RendererTest, OpaquePicturesLookAsIfBlended) {
 }
 
 }  // namespace
+
+// A window draws with SDL's software renderer only behind a GL driver that rasterises on the
+// processor; a graphics card's driver built with the same compiler keeps the GL renderer.
+TEST(RendererDriver, OnlyProcessorRasterisersAreTakenForSoftware) {
+    const struct {
+        const char* name;
+        bool onProcessor;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"Mesa DRI swrast", true},
+        {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"Mali-G52", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(eng::Renderer::drawsOnProcessor(c.name), c.onProcessor);
+    }
+}

@@ -3,8 +3,10 @@
 // key set-ups, and the way back from the level panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "MenuStaticsSnapshot.h"
 #include "app/GameApp.h"
@@ -13,7 +15,9 @@
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/layout/LayoutReader.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "keynav/BKeyManage.h"
 #include "keynav/GameManager.h"
 #include "overlays/GameLoading.h"
@@ -184,6 +188,35 @@ TEST_F(ChapterScreenTest, TheLeftButtonTurnsToTheNextPageAndEasesToTheSnap) {
     EXPECT_EQ(layer->m_iChapter, 3);
     EXPECT_EQ(layer->m_iScroll, 0);
     EXPECT_FLOAT_EQ(layer->PageFrame(3)->getPositionX(), 400.f);
+}
+
+// The chapters' backdrops lie under everything else; each is read only once its chapter is
+// shown, so the menu scene's build does not decode all five.
+std::vector<std::string> BackdropsRead(ccbLayer* layer, std::string* shown) {
+    std::vector<std::string> read;
+    for (eng::Node* child : layer->getChildren()) {
+        auto* backdrop = dynamic_cast<eng::Sprite*>(child);
+        if (!backdrop || backdrop->getLocalZOrder() >= 0 || !backdrop->getTexture()) continue;
+        const std::string& file = backdrop->getTexture()->name();
+        read.push_back(file.substr(file.rfind('/') + 1));
+        if (backdrop->isVisible()) *shown = read.back();
+    }
+    std::sort(read.begin(), read.end());
+    return read;
+}
+
+TEST_F(ChapterScreenTest, AChaptersBackdropIsReadWhenItIsFirstShown) {
+    ccbLayer* layer = Open(2);
+    ASSERT_NE(layer, nullptr);
+    std::string shown;
+    EXPECT_EQ(BackdropsRead(layer, &shown), (std::vector<std::string>{"bj1.jpg", "bj3.jpg"}));
+    EXPECT_EQ(shown, "bj3.jpg");
+    layer->onClickMenuLeft(nullptr);
+    while (layer->m_iScroll != 0 || layer->m_fOffset != ccbLayer::kRestX) layer->FixLocation(0.f);
+    ASSERT_EQ(layer->m_iChapter, 3);
+    EXPECT_EQ(BackdropsRead(layer, &shown),
+              (std::vector<std::string>{"bj1.jpg", "bj3.jpg", "bj4.jpg"}));
+    EXPECT_EQ(shown, "bj4.jpg");
 }
 
 TEST_F(ChapterScreenTest, ADragSpringsBackToTheCentredPageAtEightATick) {

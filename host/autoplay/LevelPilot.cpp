@@ -1,6 +1,7 @@
 #include "host/autoplay/LevelPilot.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "app/LevelRanges.h"
 #include "host/HostKeys.h"
@@ -40,6 +41,14 @@ constexpr int kStallBack = 6 * 70;
 constexpr int kBackOff = 50;
 // The second jump, when one is due, goes off near the top of the first.
 constexpr float kSecondJumpSpeed = 6.f;
+// A double jump's first press reaches the game within this many frames (a release, the press).
+constexpr int kJumpArrives = 4;
+// A single jump from a walk clears a pit this wide; a wider one (looked for this far ahead)
+// takes a double jump.
+constexpr float kWidePit = 180.f;
+constexpr float kPitScan = 400.f;
+// The tower's next platform is jumped at from this near its span.
+constexpr float kClimbReach = 150.f;
 // Ground this far ahead of the feet, and no deeper than this below them, is walkable.
 constexpr float kPitLook = 70.f;
 constexpr float kPitDepth = 160.f;
@@ -119,8 +128,9 @@ bool IsFoe(const MonsterInfomation& m) {
 
 }  // namespace
 
-PilotIntent LevelPilot::decide(const CGameControler& g) {
+PilotIntent LevelPilot::decide(const CGameControler& g, int padHeld) {
     ++m_frame;
+    m_padHeld = padHeld;
     if (g.m_iKeySetUp != m_lastKeySetUp) {
         if (g.m_iKeySetUp == C::kKeyRevival) ++m_deaths;
         m_lastKeySetUp = g.m_iKeySetUp;
@@ -186,6 +196,9 @@ PilotIntent LevelPilot::inPlay(const CGameControler& g) {
         return Nothing();
     if (g.m_iStunFrames > 0 || g.m_iGrenadeThrow > 0) return Nothing();
     if (g.m_iJumpCount > 0) return airborne(g);
+    // A double jump on its way: the direction is being let go, the press comes next.
+    if (m_jumpPhase == 1 && m_frame - m_jumpAsked < kJumpArrives) return Nothing();
+    m_climbTo = nullptr;
     // Standing: no second jump is due. A jump asked for while a direction is held reaches the
     // game a frame late (the key is let go first), so this makes it a single one; a jump from a
     // standstill gets its second. The walking rules below are tuned to that.
@@ -244,8 +257,7 @@ PilotIntent LevelPilot::inPlay(const CGameControler& g) {
     }
     if (const MapObject* key = nearestKey(g)) return goTo(g, KeyX(*key), key->y);
     if (g.m_iLevel == kBoss6Level && !g.m_bInBossArena) {
-        if (const CrashRect* ledge = nextLedgeUp(g))
-            return goTo(g, ledge->x + ledge->width / 2, ledge->y + ledge->height);
+        if (const CrashRect* ledge = nextLedgeUp(g)) return climb(g, *ledge);
     }
     return walkRight(g);
 }
@@ -273,6 +285,15 @@ PilotIntent LevelPilot::goTo(const CGameControler& g, float x, float y) {
     return walkToward(g, edge, kPlaceNear);
 }
 
+PilotIntent LevelPilot::climb(const CGameControler& g, const CrashRect& ledge) {
+    float left = ledge.x, right = ledge.x + ledge.width;
+    float dx = g.m_fHeroX < left ? left - g.m_fHeroX : std::max(g.m_fHeroX - right, 0.f);
+    int dir = g.m_fHeroX < ledge.x + ledge.width / 2 ? 1 : -1;
+    if (dx > kClimbReach) return walk(g, dir);
+    m_climbTo = &ledge;
+    return startDoubleJump(dir > 0 ? kRight : kLeft);
+}
+
 PilotIntent LevelPilot::answerHint(const CGameControler& g) {
     // The hint's number is the buttons shown; each asks for its button.
     switch (g.m_iGuideButtons) {
@@ -297,6 +318,11 @@ PilotIntent LevelPilot::airborne(const CGameControler& g) {
     if (m_jumpPhase == 1 && m_doubleJump && canJumpAgain && g.m_fFallSpeed < kSecondJumpSpeed) {
         m_jumpPhase = 0;
         return {kUp, true};
+    }
+    if (m_climbTo) {
+        // Over the platform's middle the hero turns back and forth, so that he comes down on it.
+        float middle = m_climbTo->x + m_climbTo->width / 2;
+        return Hold(g.m_fHeroX < middle ? kRight : kLeft);
     }
     return m_jumpKey == RemotePad::kNoKey ? Nothing() : Hold(m_jumpKey);
 }
@@ -345,7 +371,7 @@ PilotIntent LevelPilot::walk(const CGameControler& g, int dir) {
     float ahead = g.m_fHeroX + float(dir) * kPitLook;
     bool ceiling = CeilingOver(g, g.m_fHeroX) || CeilingOver(g, ahead);
     if (pitWithin(g, dir, kPitLook)) {
-        if (!ceiling) return startJump(key, true);
+        if (!ceiling) return widePitAhead(g, dir) ? startDoubleJump(key) : startJump(key, true);
         // Under a ceiling the jump would bump the head into the pit: back off and jump early.
         m_earlyJump = true;
         return backOff(away);
@@ -357,7 +383,9 @@ PilotIntent LevelPilot::walk(const CGameControler& g, int dir) {
         m_earlyJump = false;
         return startJump(key, true);
     }
-    if (m_stallFrames >= kStallJump && m_stallFrames % kStallJump == 0) return startJump(key, true);
+    // A wall before a wide pit: the jump over it has to carry on across the pit.
+    if (m_stallFrames >= kStallJump && m_stallFrames % kStallJump == 0)
+        return widePitAhead(g, dir) ? startDoubleJump(key) : startJump(key, true);
     return Hold(key);
 }
 
@@ -370,8 +398,26 @@ PilotIntent LevelPilot::backOff(int key) {
 PilotIntent LevelPilot::startJump(int key, bool twice) {
     m_jumpPhase = 1;
     m_jumpKey = key;
-    m_doubleJump = twice;
+    m_doubleJump = twice && m_padHeld == RemotePad::kNoKey;
     return {kUp, true};
+}
+
+PilotIntent LevelPilot::startDoubleJump(int key) {
+    startJump(key, true);
+    m_doubleJump = true;
+    m_jumpAsked = m_frame;
+    return {kUp, true};
+}
+
+bool LevelPilot::widePitAhead(const CGameControler& g, int dir) const {
+    constexpr float kStep = 10.f;
+    float start = -1.f;
+    for (float ahead = 0.f; ahead <= kPitScan; ahead += kStep) {
+        bool pit = NoFloorAt(g, g.m_fHeroX + float(dir) * ahead);
+        if (pit && start < 0.f) start = ahead;
+        if (!pit && start >= 0.f) return ahead - start > kWidePit;
+    }
+    return start >= 0.f;
 }
 
 const MapObject* LevelPilot::nearestKey(const CGameControler& g) const {

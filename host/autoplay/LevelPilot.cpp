@@ -47,8 +47,10 @@ constexpr int kJumpArrives = 4;
 // takes a double jump.
 constexpr float kWidePit = 180.f;
 constexpr float kPitScan = 400.f;
-// The tower's next platform is jumped at from this near its span.
+// The tower's next platform is jumped at from this near its span, or from the edge of the
+// floor.
 constexpr float kClimbReach = 150.f;
+constexpr float kClimbEdge = 15.f;
 // Ground this far ahead of the feet, and no deeper than this below them, is walkable.
 constexpr float kPitLook = 70.f;
 constexpr float kPitDepth = 160.f;
@@ -289,7 +291,10 @@ PilotIntent LevelPilot::climb(const CGameControler& g, const CrashRect& ledge) {
     float left = ledge.x, right = ledge.x + ledge.width;
     float dx = g.m_fHeroX < left ? left - g.m_fHeroX : std::max(g.m_fHeroX - right, 0.f);
     int dir = g.m_fHeroX < ledge.x + ledge.width / 2 ? 1 : -1;
-    if (dx > kClimbReach) return walk(g, dir);
+    // Beyond reach the climb walks on to the floor's very edge (a platform above may hang low
+    // over the floor's middle) and jumps from there.
+    bool atEdge = NoFloorAt(g, g.m_fHeroX + float(dir) * kClimbEdge);
+    if (dx > kClimbReach && !atEdge) return pressOn(g, dir);
     m_climbTo = &ledge;
     return startDoubleJump(dir > 0 ? kRight : kLeft);
 }
@@ -315,7 +320,10 @@ PilotIntent LevelPilot::answerHint(const CGameControler& g) {
 
 PilotIntent LevelPilot::airborne(const CGameControler& g) {
     bool canJumpAgain = g.m_iJumpCount < 2;
-    if (m_jumpPhase == 1 && m_doubleJump && canJumpAgain && g.m_fFallSpeed < kSecondJumpSpeed) {
+    // A climbing jump keeps its second until out from under a platform it bumped into.
+    bool underCeiling = m_climbTo && CeilingOver(g, g.m_fHeroX);
+    if (m_jumpPhase == 1 && m_doubleJump && canJumpAgain && g.m_fFallSpeed < kSecondJumpSpeed &&
+        !underCeiling) {
         m_jumpPhase = 0;
         return {kUp, true};
     }
@@ -352,11 +360,9 @@ PilotIntent LevelPilot::walkToward(const CGameControler& g, float x, float near)
 PilotIntent LevelPilot::walk(const CGameControler& g, int dir) {
     int key = dir > 0 ? kRight : kLeft;
     int away = dir > 0 ? kLeft : kRight;
-    // Landing from a fall lets the held direction go: let go of it and press it again.
     if (g.m_iKeyState[dir > 0 ? C::kKeyRight : C::kKeyLeft] == 0) {
         m_lastX = g.m_fHeroX;
-        m_repress = !m_repress;
-        return m_repress ? Hold(key) : Nothing();
+        return pressOn(g, dir);
     }
     if ((g.m_fHeroX - m_lastX) * float(dir) > kProgress) {
         m_stallFrames = 0;
@@ -371,7 +377,7 @@ PilotIntent LevelPilot::walk(const CGameControler& g, int dir) {
     float ahead = g.m_fHeroX + float(dir) * kPitLook;
     bool ceiling = CeilingOver(g, g.m_fHeroX) || CeilingOver(g, ahead);
     if (pitWithin(g, dir, kPitLook)) {
-        if (!ceiling) return widePitAhead(g, dir) ? startDoubleJump(key) : startJump(key, true);
+        if (!ceiling) return startJump(key, true);
         // Under a ceiling the jump would bump the head into the pit: back off and jump early.
         m_earlyJump = true;
         return backOff(away);
@@ -387,6 +393,14 @@ PilotIntent LevelPilot::walk(const CGameControler& g, int dir) {
     if (m_stallFrames >= kStallJump && m_stallFrames % kStallJump == 0)
         return widePitAhead(g, dir) ? startDoubleJump(key) : startJump(key, true);
     return Hold(key);
+}
+
+PilotIntent LevelPilot::pressOn(const CGameControler& g, int dir) {
+    int key = dir > 0 ? kRight : kLeft;
+    if (g.m_iKeyState[dir > 0 ? C::kKeyRight : C::kKeyLeft] != 0) return Hold(key);
+    // Landing from a fall lets the held direction go: let go of it and press it again.
+    m_repress = !m_repress;
+    return m_repress ? Hold(key) : Nothing();
 }
 
 PilotIntent LevelPilot::backOff(int key) {

@@ -46,6 +46,8 @@ private:
     // One step of walking in direction `dir`, jumping pits and walls on the way.
     PilotIntent walk(const CGameControler& g, int dir);
     PilotIntent backOff(int key);
+    // Direction `dir` held, pressed anew where the game has let it go.
+    PilotIntent pressOn(const CGameControler& g, int dir);
     PilotIntent walkToward(const CGameControler& g, float x, float near);
     // A jump holding `key` in the air, double when `twice` and no key is held: one asked for
     // while walking stays single. The walking rules are tuned to that.

@@ -703,6 +703,8 @@ private:
     void LandingEffect(const char* prefix, int frames, const eng::Size& size,
                        const eng::Vec2& anchor);
     void RememberSafePosition();
+    // The hero's body at (x, y) is sunk into a crash rectangle or slope deeper than a step.
+    bool SunkInShape(float x, float y) const;
     bool HeadBump();
     bool AboveHead(float bottom) const;
     void KnifeAction(bool dirHeld);

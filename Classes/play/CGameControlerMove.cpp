@@ -158,7 +158,25 @@ bool CGameControler::HeadBump() {
     return bump;
 }
 
+bool CGameControler::SunkInShape(float x, float y) const {
+    // Feet set on a surface overlap it by a hair (a slope's by 1.3 px): only the body above a
+    // step's height counts, so that a spot stood on is not taken for one inside the ground.
+    float bottom = y + kStepHeight, top = y + kHeroHeight;
+    auto overlaps = [&](float low, float high) { return bottom <= high && low <= top; };
+    for (const CrashRect& rect : m_pFront->GetCrashRects()) {
+        if (SpanOverlaps(rect, x, 0.f) && overlaps(rect.y, rect.y + rect.height)) return true;
+    }
+    for (const CrashSlope& slope : m_pFront->GetCrashSlopes()) {
+        if (SpanOverlaps(slope, x, 0.f) && overlaps(slope.y, slope.y + SlopeRise(slope, x)))
+            return true;
+    }
+    return false;
+}
+
 void CGameControler::RememberSafePosition() {
+    // A jump rises through the sides of blocks: the spot it lands in may be inside one, and a
+    // revival there would leave the hero stuck in the ground.
+    if (SunkInShape(m_fHeroX, m_fHeroY)) return;
     m_fSafeX = m_fHeroX;
     m_fSafeY = m_fHeroY;
 }

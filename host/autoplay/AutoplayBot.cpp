@@ -66,7 +66,7 @@ void AutoplayBot::watch(const CGameControler& g) {
         m_done = true;
         return;
     }
-    PilotIntent intent = m_pilot->decide(g);
+    PilotIntent intent = m_pilot->decide(g, m_pad.held());
     m_play.deaths = m_pilot->deaths();
     m_pad.want(intent.key, intent.tap);
 }

@@ -1,6 +1,7 @@
 #include "host/autoplay/LevelPilot.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "app/LevelRanges.h"
 #include "host/HostKeys.h"
@@ -40,6 +41,16 @@ constexpr int kStallBack = 6 * 70;
 constexpr int kBackOff = 50;
 // The second jump, when one is due, goes off near the top of the first.
 constexpr float kSecondJumpSpeed = 6.f;
+// A double jump's first press reaches the game within this many frames (a release, the press).
+constexpr int kJumpArrives = 4;
+// A single jump from a walk clears a pit this wide; a wider one (looked for this far ahead)
+// takes a double jump.
+constexpr float kWidePit = 180.f;
+constexpr float kPitScan = 400.f;
+// The tower's next platform is jumped at from this near its span, or from the edge of the
+// floor.
+constexpr float kClimbReach = 150.f;
+constexpr float kClimbEdge = 15.f;
 // Ground this far ahead of the feet, and no deeper than this below them, is walkable.
 constexpr float kPitLook = 70.f;
 constexpr float kPitDepth = 160.f;
@@ -119,8 +130,9 @@ bool IsFoe(const MonsterInfomation& m) {
 
 }  // namespace
 
-PilotIntent LevelPilot::decide(const CGameControler& g) {
+PilotIntent LevelPilot::decide(const CGameControler& g, int padHeld) {
     ++m_frame;
+    m_padHeld = padHeld;
     if (g.m_iKeySetUp != m_lastKeySetUp) {
         if (g.m_iKeySetUp == C::kKeyRevival) ++m_deaths;
         m_lastKeySetUp = g.m_iKeySetUp;
@@ -186,6 +198,9 @@ PilotIntent LevelPilot::inPlay(const CGameControler& g) {
         return Nothing();
     if (g.m_iStunFrames > 0 || g.m_iGrenadeThrow > 0) return Nothing();
     if (g.m_iJumpCount > 0) return airborne(g);
+    // A double jump on its way: the direction is being let go, the press comes next.
+    if (m_jumpPhase == 1 && m_frame - m_jumpAsked < kJumpArrives) return Nothing();
+    m_climbTo = nullptr;
     // Standing: no second jump is due. A jump asked for while a direction is held reaches the
     // game a frame late (the key is let go first), so this makes it a single one; a jump from a
     // standstill gets its second. The walking rules below are tuned to that.
@@ -244,8 +259,7 @@ PilotIntent LevelPilot::inPlay(const CGameControler& g) {
     }
     if (const MapObject* key = nearestKey(g)) return goTo(g, KeyX(*key), key->y);
     if (g.m_iLevel == kBoss6Level && !g.m_bInBossArena) {
-        if (const CrashRect* ledge = nextLedgeUp(g))
-            return goTo(g, ledge->x + ledge->width / 2, ledge->y + ledge->height);
+        if (const CrashRect* ledge = nextLedgeUp(g)) return climb(g, *ledge);
     }
     return walkRight(g);
 }
@@ -273,6 +287,18 @@ PilotIntent LevelPilot::goTo(const CGameControler& g, float x, float y) {
     return walkToward(g, edge, kPlaceNear);
 }
 
+PilotIntent LevelPilot::climb(const CGameControler& g, const CrashRect& ledge) {
+    float left = ledge.x, right = ledge.x + ledge.width;
+    float dx = g.m_fHeroX < left ? left - g.m_fHeroX : std::max(g.m_fHeroX - right, 0.f);
+    int dir = g.m_fHeroX < ledge.x + ledge.width / 2 ? 1 : -1;
+    // Beyond reach the climb walks on to the floor's very edge (a platform above may hang low
+    // over the floor's middle) and jumps from there.
+    bool atEdge = NoFloorAt(g, g.m_fHeroX + float(dir) * kClimbEdge);
+    if (dx > kClimbReach && !atEdge) return pressOn(g, dir);
+    m_climbTo = &ledge;
+    return startDoubleJump(dir > 0 ? kRight : kLeft);
+}
+
 PilotIntent LevelPilot::answerHint(const CGameControler& g) {
     // The hint's number is the buttons shown; each asks for its button.
     switch (g.m_iGuideButtons) {
@@ -294,9 +320,17 @@ PilotIntent LevelPilot::answerHint(const CGameControler& g) {
 
 PilotIntent LevelPilot::airborne(const CGameControler& g) {
     bool canJumpAgain = g.m_iJumpCount < 2;
-    if (m_jumpPhase == 1 && m_doubleJump && canJumpAgain && g.m_fFallSpeed < kSecondJumpSpeed) {
+    // A climbing jump keeps its second until out from under a platform it bumped into.
+    bool underCeiling = m_climbTo && CeilingOver(g, g.m_fHeroX);
+    if (m_jumpPhase == 1 && m_doubleJump && canJumpAgain && g.m_fFallSpeed < kSecondJumpSpeed &&
+        !underCeiling) {
         m_jumpPhase = 0;
         return {kUp, true};
+    }
+    if (m_climbTo) {
+        // Over the platform's middle the hero turns back and forth, so that he comes down on it.
+        float middle = m_climbTo->x + m_climbTo->width / 2;
+        return Hold(g.m_fHeroX < middle ? kRight : kLeft);
     }
     return m_jumpKey == RemotePad::kNoKey ? Nothing() : Hold(m_jumpKey);
 }
@@ -326,11 +360,9 @@ PilotIntent LevelPilot::walkToward(const CGameControler& g, float x, float near)
 PilotIntent LevelPilot::walk(const CGameControler& g, int dir) {
     int key = dir > 0 ? kRight : kLeft;
     int away = dir > 0 ? kLeft : kRight;
-    // Landing from a fall lets the held direction go: let go of it and press it again.
     if (g.m_iKeyState[dir > 0 ? C::kKeyRight : C::kKeyLeft] == 0) {
         m_lastX = g.m_fHeroX;
-        m_repress = !m_repress;
-        return m_repress ? Hold(key) : Nothing();
+        return pressOn(g, dir);
     }
     if ((g.m_fHeroX - m_lastX) * float(dir) > kProgress) {
         m_stallFrames = 0;
@@ -357,8 +389,18 @@ PilotIntent LevelPilot::walk(const CGameControler& g, int dir) {
         m_earlyJump = false;
         return startJump(key, true);
     }
-    if (m_stallFrames >= kStallJump && m_stallFrames % kStallJump == 0) return startJump(key, true);
+    // A wall before a wide pit: the jump over it has to carry on across the pit.
+    if (m_stallFrames >= kStallJump && m_stallFrames % kStallJump == 0)
+        return widePitAhead(g, dir) ? startDoubleJump(key) : startJump(key, true);
     return Hold(key);
+}
+
+PilotIntent LevelPilot::pressOn(const CGameControler& g, int dir) {
+    int key = dir > 0 ? kRight : kLeft;
+    if (g.m_iKeyState[dir > 0 ? C::kKeyRight : C::kKeyLeft] != 0) return Hold(key);
+    // Landing from a fall lets the held direction go: let go of it and press it again.
+    m_repress = !m_repress;
+    return m_repress ? Hold(key) : Nothing();
 }
 
 PilotIntent LevelPilot::backOff(int key) {
@@ -370,8 +412,26 @@ PilotIntent LevelPilot::backOff(int key) {
 PilotIntent LevelPilot::startJump(int key, bool twice) {
     m_jumpPhase = 1;
     m_jumpKey = key;
-    m_doubleJump = twice;
+    m_doubleJump = twice && m_padHeld == RemotePad::kNoKey;
     return {kUp, true};
+}
+
+PilotIntent LevelPilot::startDoubleJump(int key) {
+    startJump(key, true);
+    m_doubleJump = true;
+    m_jumpAsked = m_frame;
+    return {kUp, true};
+}
+
+bool LevelPilot::widePitAhead(const CGameControler& g, int dir) const {
+    constexpr float kStep = 10.f;
+    float start = -1.f;
+    for (float ahead = 0.f; ahead <= kPitScan; ahead += kStep) {
+        bool pit = NoFloorAt(g, g.m_fHeroX + float(dir) * ahead);
+        if (pit && start < 0.f) start = ahead;
+        if (!pit && start >= 0.f) return ahead - start > kWidePit;
+    }
+    return start >= 0.f;
 }
 
 const MapObject* LevelPilot::nearestKey(const CGameControler& g) const {

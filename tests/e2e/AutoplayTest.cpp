@@ -32,8 +32,9 @@ struct Unfinished {
     const char* why;
 };
 const Unfinished kUnfinished[] = {
-    {25, "a sinking trap just before a 224 px pit holds the hero; the bot's jump out falls short"},
-    {30, "the bot does not climb the tower's platforms to the arena at its top"},
+    {30,
+     "the arena floor spans the whole tower and the head bump stops every jump under it: no "
+     "hero gets above the top platform"},
 };
 
 const char* WhyUnfinished(int level) {

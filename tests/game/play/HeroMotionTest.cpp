@@ -273,6 +273,37 @@ TEST_F(HeroMotionTest, StandingOnAnObjectIsNotSafe) {
     EXPECT_FLOAT_EQ(game->m_fSafeX, 200.f);
 }
 
+TEST_F(HeroMotionTest, SafePositionIsNeverInsideTheGround) {
+    // A jump rises through the side of a block, so the hero can come to stand inside one. Only
+    // spots stood on top of a shape are remembered; the revival would else put him back in the
+    // ground.
+    struct Case {
+        const char* name;
+        float x, y;
+        bool remembered;
+    };
+    const Case cases[] = {
+        {"on the block's top", 300.f, 200.7f, true},
+        {"on a slope", 500.f, 89.7f, true},
+        {"sunk deep into the block", 300.f, 20.f, false},
+        {"sunk a little into the block", 300.f, 150.f, false},
+    };
+    // A block 400 wide reaching from the ground to 200, a slope beside it on the ground.
+    const std::string map =
+        MapText(4, {kGround, {0.f, 40.f, 400.f, 160.f}}, {{{450.f, 40.f, 100.f, 100.f}, 0}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGameControler* game = Start(map, 700.f, kGroundY, 400.f);
+        Step(2);
+        ASSERT_FLOAT_EQ(game->m_fSafeX, 700.f);
+        game->m_fHeroX = c.x;
+        game->m_fHeroY = c.y;
+        Step(3);
+        EXPECT_EQ(game->m_fSafeX == c.x, c.remembered) << "safe x " << game->m_fSafeX;
+        if (!c.remembered) EXPECT_NEAR(game->m_fSafeY, kGroundY, 0.01f);
+    }
+}
+
 TEST_F(HeroMotionTest, CameraStopsAtBothMapEnds) {
     // Four screens of flat ground; the hero starts at x 80, 70 on the screen.
     CGameControler* game = Start(MapText(4, {kGround}, {}), 80.f, kGroundY, 70.f);

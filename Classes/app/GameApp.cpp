@@ -7,6 +7,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Transition.h"
@@ -14,6 +15,7 @@
 #include "engine/storage/Settings.h"
 #include "keynav/BKeyManage.h"
 #include "keynav/GameManager.h"
+#include "net/CHttpHandle.h"
 
 namespace {
 
@@ -88,6 +90,14 @@ void registerBossArmatures() {
 }  // namespace
 
 int GameApp::m_voice = kInitialRememberedVolume;
+
+GameApp::~GameApp() {
+    CHttpHandle::DestroyInstance();
+    // Requests still in flight go with the application: their completions are dropped now, and
+    // the client with them, rather than with the program's statics.
+    eng::HttpClient::instance().shutdown();
+    audio().end();
+}
 
 bool GameApp::applicationDidFinishLaunching() {
     eng::Director& director = eng::Director::instance();

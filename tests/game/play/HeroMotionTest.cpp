@@ -300,7 +300,9 @@ TEST_F(HeroMotionTest, SafePositionIsNeverInsideTheGround) {
         game->m_fHeroY = c.y;
         Step(3);
         EXPECT_EQ(game->m_fSafeX == c.x, c.remembered) << "safe x " << game->m_fSafeX;
-        if (!c.remembered) EXPECT_NEAR(game->m_fSafeY, kGroundY, 0.01f);
+        if (!c.remembered) {
+            EXPECT_NEAR(game->m_fSafeY, kGroundY, 0.01f);
+        }
     }
 }
 

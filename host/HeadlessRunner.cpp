@@ -4,12 +4,18 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "host/HostInput.h"
 #include "host/StateFile.h"
 
 namespace host {
+
+namespace {
+// Ends the wait of an "await" line whose answer never comes; no run comes near it.
+constexpr long kAwaitMillis = 10000;
+}  // namespace
 
 HeadlessRunner::HeadlessRunner(Script script, int frames, std::string outDir)
     : m_script(std::move(script)),
@@ -51,10 +57,20 @@ void HeadlessRunner::deliver(const ScriptEvent& event) {
         case ScriptEvent::Kind::TouchEnded:
             sendDesignTouch(TouchPhase::Ended, event.point);
             break;
+        case ScriptEvent::Kind::Await:
+            awaitAnswer();
+            break;
         case ScriptEvent::Kind::Shot:
         case ScriptEvent::Kind::State:
             break;
     }
+}
+
+// The game itself never waits: this holds the run's frames, not the game's loop, so that a
+// script sees the answer at a known frame however fast the run goes.
+void HeadlessRunner::awaitAnswer() const {
+    if (!eng::HttpClient::instance().waitForCompletions(kAwaitMillis))
+        eng::log("await: no HTTP answer had arrived before frame %d", m_frame);
 }
 
 bool HeadlessRunner::record(const ScriptEvent& event) {

@@ -28,6 +28,8 @@ struct Options {
     bool shop = false;        // --menu opens on the shop
     bool heroes = false;      // open on hero selection
     bool title = false;       // the title screen opens on the saved record
+    std::string recordServer;      // the record server's address; empty: the environment's
+    std::optional<int> recordBoard;  // with --title: the board shown once the title is up
 };
 
 struct ParsedOptions {

@@ -32,7 +32,9 @@ const eng::Vec2 kOwnOrderAt(40.f, 5.f);
 const eng::Vec2 kOwnScoreAt(300.f, 5.f);
 constexpr float kRowX = 12.f;
 constexpr float kTopRowY = 272.f;
-constexpr float kRowPitch = 56.f;
+// "Rank" in this name and the first row tag's: the achievements list's kRowPitch and
+// kFirstRowTag are LoginMenu members, which would hide plain namesakes inside its functions.
+constexpr float kRankRowPitch = 56.f;
 
 // The container: above the buttons and centred, with the title's dimming behind what it draws.
 constexpr int kBoardTag = 4700;
@@ -44,7 +46,7 @@ constexpr float kShadeHeight = 330.f;
 constexpr int kShadeZ = -1;
 
 // Tags inside the container and inside a row frame.
-constexpr int kFirstRowTag = 10;  // rows 0-4
+constexpr int kFirstRankRowTag = 10;  // rows 0-4
 constexpr int kOwnOrderTag = 20;
 constexpr int kOwnScoreTag = 21;
 constexpr int kMedalTag = 1;
@@ -130,11 +132,11 @@ void LoginMenu::DrawRanks() {
 }
 
 void LoginMenu::DrawRankRow(int row) {
-    m_pRankBoard->removeChildByTag(kFirstRowTag + row);
+    m_pRankBoard->removeChildByTag(kFirstRankRowTag + row);
     eng::Sprite* frame = common::SpriteOrBlank(kRowFrame);
     frame->setAnchorPoint(eng::Vec2(0.f, 0.f));
-    frame->setPosition(kRowX, kTopRowY - kRowPitch * float(row));
-    m_pRankBoard->addChild(frame, 0, kFirstRowTag + row);
+    frame->setPosition(kRowX, kTopRowY - kRankRowPitch * float(row));
+    m_pRankBoard->addChild(frame, 0, kFirstRankRowTag + row);
     const RankSlot& slot = m_rankSlots[size_t(row)];
     if (IsEmpty(slot)) return;
     if (HasMedal(slot.order)) {

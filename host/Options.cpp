@@ -11,14 +11,12 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "host/Script.h"
+#include "net/RecordForm.h"
 #include "screens/MenuPages.h"
 
 namespace host {
 
 namespace {
-
-// TEMP until the client's board range is merged.
-constexpr int kFirstRecordBoard = 0, kLastRecordBoard = 8;
 
 struct OptionError {
     std::string message;
@@ -116,7 +114,8 @@ const std::map<std::string, ValueSetter>& valued() {
                                const std::string& v) { o.recordServer = named(opt, v, "a URL"); }},
         {"--record-board",
          [](Options& o, const std::string& opt, const std::string& v) {
-             o.recordBoard = int(parseWhole(opt, v, kFirstRecordBoard, kLastRecordBoard));
+             o.recordBoard =
+                 int(parseWhole(opt, v, RecordForm::kFirstBoard, RecordForm::kLastBoard));
          }},
     };
     return table;

@@ -168,6 +168,9 @@ public:
     const RankSlots& RankSlotsShown() const { return m_rankSlots; }
     // The board's container, nullptr before the first selection.
     eng::Node* RankBoard() const { return m_pRankBoard; }
+    // Answers handed to this screen so far (taken or not), and failed transfers.
+    int RankAnswerCount() const { return m_iRankAnswers; }
+    int NetErrorCount() const { return m_iNetErrors; }
 
     // With the wheel's three flags (LoginWheelOwner).
     bool m_bExitOpen = false;
@@ -224,4 +227,6 @@ private:
     int m_iSelectedRank = -1;
     RankSlots m_rankSlots;
     eng::Node* m_pRankBoard = nullptr;
+    int m_iRankAnswers = 0;
+    int m_iNetErrors = 0;
 };

@@ -30,10 +30,8 @@ const eng::Vec2 kRowOrderAt(32.f, 15.f);
 const eng::Vec2 kRowScoreAt(290.f, 16.f);
 const eng::Vec2 kOwnOrderAt(40.f, 5.f);
 const eng::Vec2 kOwnScoreAt(300.f, 5.f);
-constexpr float kRowX = 12.f;
-constexpr float kTopRowY = 272.f;
-// "Rank" in this name and the first row tag's: the achievements list's kRowPitch and
-// kFirstRowTag are LoginMenu members, which would hide plain namesakes inside its functions.
+constexpr float kRankRowX = 12.f;
+constexpr float kRankTopRowY = 272.f;
 constexpr float kRankRowPitch = 56.f;
 
 // The container: above the buttons and centred, with the title's dimming behind what it draws.
@@ -48,7 +46,7 @@ constexpr float kShadeHeight = 330.f;
 constexpr int kShadeZ = -1;
 
 // Tags inside the container and inside a row frame.
-constexpr int kFirstRankRowTag = 10;  // rows 0-4
+constexpr int kRankRowTag = 10;  // rows 0-4
 constexpr int kOwnOrderTag = 20;
 constexpr int kOwnScoreTag = 21;
 constexpr int kMedalTag = 1;
@@ -104,6 +102,7 @@ void LoginMenu::ShowRank(int board) {
 }
 
 void LoginMenu::ShowRank(int board, const char* json, size_t length) {
+    ++m_iRankAnswers;
     if (board != m_iSelectedRank) {
         eng::log("LoginMenu: answer for record board %d dropped: board %d is selected", board,
                  m_iSelectedRank);
@@ -118,7 +117,10 @@ void LoginMenu::ShowRank(int board, const char* json, size_t length) {
     DrawRanks();
 }
 
-void LoginMenu::NetError() {}
+void LoginMenu::NetError() {
+    // The transfer's failure is logged by the HTTP client; the board keeps its cleared rows.
+    ++m_iNetErrors;
+}
 
 void LoginMenu::DrawRanks() {
     if (!m_pRankBoard) {
@@ -134,11 +136,11 @@ void LoginMenu::DrawRanks() {
 }
 
 void LoginMenu::DrawRankRow(int row) {
-    m_pRankBoard->removeChildByTag(kFirstRankRowTag + row);
+    m_pRankBoard->removeChildByTag(kRankRowTag + row);
     eng::Sprite* frame = common::SpriteOrBlank(kRowFrame);
     frame->setAnchorPoint(eng::Vec2(0.f, 0.f));
-    frame->setPosition(kRowX, kTopRowY - kRankRowPitch * float(row));
-    m_pRankBoard->addChild(frame, 0, kFirstRankRowTag + row);
+    frame->setPosition(kRankRowX, kRankTopRowY - kRankRowPitch * float(row));
+    m_pRankBoard->addChild(frame, 0, kRankRowTag + row);
     const RankSlot& slot = m_rankSlots[size_t(row)];
     if (IsEmpty(slot)) return;
     if (HasMedal(slot.order)) {

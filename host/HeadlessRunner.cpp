@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "host/HostInput.h"
 #include "host/StateFile.h"
+#include "net/CHttpHandle.h"
 
 namespace host {
 
@@ -67,10 +68,16 @@ void HeadlessRunner::deliver(const ScriptEvent& event) {
 }
 
 // The game itself never waits: this holds the run's frames, not the game's loop, so that a
-// script sees the answer at a known frame however fast the run goes.
+// script sees the answer at a known frame however fast the run goes. Nothing is awaited when
+// every answer has been delivered already.
 void HeadlessRunner::awaitAnswer() const {
+    const CHttpHandle* records = CHttpHandle::g_pInstance;
+    if (!records || records->PendingRequests() == 0) {
+        eng::log("await: no record request is in flight before frame %d", m_frame);
+        return;
+    }
     if (!eng::HttpClient::instance().waitForCompletions(kAwaitMillis))
-        eng::log("await: no HTTP answer had arrived before frame %d", m_frame);
+        eng::log("await: no answer had arrived before frame %d", m_frame);
 }
 
 bool HeadlessRunner::record(const ScriptEvent& event) {

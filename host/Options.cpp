@@ -231,9 +231,9 @@ Script (--script): one line per event, '#' starts a comment, blank lines are ign
                          left) at FRAME and lifts at FRAME+1
   at FRAME shot NAME     write the picture of FRAME as DIR/NAME.png
   at FRAME state NAME    write the state of FRAME as DIR/NAME.json
-  at FRAME await         before FRAME steps, wait (at most 10 s) until an answer of the
-                         record server has arrived, so that FRAME delivers it: for runs
-                         against a server, whose answers come in real time
+  at FRAME await         before FRAME steps, while a record request is in flight, wait (at
+                         most 10 s) until an answer has arrived, so that FRAME delivers it:
+                         for runs against a server, whose answers come in real time
 KEY is UP, DOWN, LEFT, RIGHT, OK, BACK, L1, L2, R1, R2 or a digit 0-9 (sent as the host's key
 code for that key), or a host key code written with at least two characters (04, 23, 111).
 NAME is made of letters, digits, '_', '-' and '.'; each shot and state name is used once.

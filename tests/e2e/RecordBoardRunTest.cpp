@@ -40,8 +40,8 @@ std::string Row(const std::string& order, const std::string& name, long long sco
 
 const std::string kOrdinaryAnswer =
     "{\"gameChartsSingleVos\":[" + Row("1", "Ashwing", 98765) + "," + Row("2", "Brakk", 87654) +
-    "," + Row("3", "Corvid", 7654) + "," + Row("4", "Dunmere", 654) + "," +
-    Row("5", "Ember", 54) + "," + Row("1234", "NP4242", 4321) + "]}";
+    "," + Row("3", "Corvid", 7654) + "," + Row("4", "Dunmere", 654) + "," + Row("5", "Ember", 54) +
+    "," + Row("1234", "NP4242", 4321) + "]}";
 
 // Markup, format directives, a right-to-left override, a bell and padding, a name longer than
 // the board draws; accents, CJK and an emoji.
@@ -102,7 +102,8 @@ protected:
         reply.body = *board.answer;
         reply.hold = true;
         server.answer(reply);
-        const std::string out = *s_folder / board.name, save = *s_folder / "save" / board.name;
+        const std::string out = *s_folder / board.name,
+                          save = *s_folder / (std::string("save/") + board.name);
         std::filesystem::create_directories(save);
         e2e::writeFile(save + "/UserDefault.xml", kStage5Player);
         e2e::Result r = RunReleasingAt(
@@ -208,11 +209,12 @@ TEST_F(RecordBoardRun, AFailedTransferLeavesTheRowsEmpty) {
 // environment it is logged and the built-in address kept.
 TEST(RecordServerAddress, ARefusedUrlOnTheCommandLineIsAUsageError) {
     TempFolder folder;
-    for (const char* url : {"ftp://127.0.0.1", "http://user:secret@127.0.0.1", "http://127.0.0.1/path",
-                            "127.0.0.1:80", "http://", "https://127.0.0.1?x=1"}) {
+    for (const char* url :
+         {"ftp://127.0.0.1", "http://user:secret@127.0.0.1", "http://127.0.0.1/path",
+          "127.0.0.1:80", "http://", "https://127.0.0.1?x=1"}) {
         SCOPED_TRACE(url);
-        e2e::Result r = e2e::run({"--headless", "--frames", "1", "--record-server", url, "--save-dir",
-                                  folder / "save", "--out", folder / "out"},
+        e2e::Result r = e2e::run({"--headless", "--frames", "1", "--record-server", url,
+                                  "--save-dir", folder / "save", "--out", folder / "out"},
                                  folder);
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find("--record-server"), std::string::npos) << r.err;

@@ -6,18 +6,13 @@
 
 #include <string>
 
-#include "engine/net/HttpClient.h"
+#include "RecordBoardFixture.h"
 #include "engine/scene/Director.h"
-#include "game/screens/TitleFixture.h"
-#include "net/CHttpHandle.h"
-#include "net/RecordServer.h"
-#include "support/RecordServer.h"
 
 namespace {
 
 constexpr int kHeldRequests = 8;
-// Upper bounds that only end a hung test.
-constexpr long kWaitMillis = 20000;
+// Only ends a hung test.
 constexpr int kMaxDeliveries = 100;
 
 const char* const kSixRows =
@@ -37,30 +32,16 @@ bool SameSlots(const RankSlots& a, const RankSlots& b) {
     return true;
 }
 
-// The title at rest with its requests going to a server that holds them; the address, the
-// engine's client and the record client put back afterwards.
-class RecordFrameLoop : public titletest::TitleTest {
+// The title at rest, its requests going to a server that holds them until the test lets go.
+class RecordFrameLoop : public recordtest::RecordBoardTest {
 protected:
     void SetUp() override {
-        TitleTest::SetUp();
-        ASSERT_TRUE(m_server.listening());
-        m_previousAddress = RecordServer::Address();
-        ASSERT_TRUE(RecordServer::SetAddress(m_server.address()));
+        RecordBoardTest::SetUp();
         testsupport::RecordReply reply;
         reply.body = kSixRows;
         reply.hold = true;
         m_server.answer(reply);
     }
-    void TearDown() override {
-        m_server.releaseHeld();
-        eng::HttpClient::instance().shutdown();
-        CHttpHandle::DestroyInstance();
-        RecordServer::SetAddress(m_previousAddress);
-        TitleTest::TearDown();
-    }
-
-    testsupport::RecordServer m_server;
-    std::string m_previousAddress;
 };
 
 TEST_F(RecordFrameLoop, FramesAndKeysGoOnWhileEightRequestsAreHeld) {
@@ -69,7 +50,7 @@ TEST_F(RecordFrameLoop, FramesAndKeysGoOnWhileEightRequestsAreHeld) {
     for (int board = 0; board < kHeldRequests; ++board) title->ShowRank(board);
     CHttpHandle* client = CHttpHandle::GetInstance();
     EXPECT_EQ(client->PendingRequests(), kHeldRequests);
-    ASSERT_TRUE(m_server.waitForRequests(kHeldRequests, kWaitMillis));
+    ASSERT_TRUE(m_server.waitForRequests(kHeldRequests, recordtest::kWaitMillis));
 
     eng::Director& director = eng::Director::instance();
     const unsigned before = director.getTotalFrames();
@@ -85,12 +66,11 @@ TEST_F(RecordFrameLoop, FramesAndKeysGoOnWhileEightRequestsAreHeld) {
     // Each answer waits on the worker until a frame step of this thread takes it: between two
     // steps nothing it would change has changed.
     m_server.releaseHeld();
-    for (int delivery = 0; client->PendingRequests() > 0 && delivery < kMaxDeliveries;
-         ++delivery) {
+    for (int delivery = 0; client->PendingRequests() > 0 && delivery < kMaxDeliveries; ++delivery) {
         const int pending = client->PendingRequests();
         const int answers = title->RankAnswerCount();
         const RankSlots shown = title->RankSlotsShown();
-        ASSERT_TRUE(eng::HttpClient::instance().waitForCompletions(kWaitMillis));
+        ASSERT_TRUE(eng::HttpClient::instance().waitForCompletions(recordtest::kWaitMillis));
         EXPECT_EQ(client->PendingRequests(), pending);
         EXPECT_EQ(title->RankAnswerCount(), answers);
         EXPECT_TRUE(SameSlots(title->RankSlotsShown(), shown));

@@ -77,7 +77,9 @@ TEST(RecordServerConfiguration, TheOptionWinsThenTheEnvironmentThenTheBuiltInAdd
         }
         std::optional<std::string> error = host::configureRecordServer(c.option);
         EXPECT_EQ(error.has_value(), c.refused) << error.value_or("");
-        if (error) EXPECT_NE(error->find("--record-server"), std::string::npos) << *error;
+        if (error) {
+            EXPECT_NE(error->find("--record-server"), std::string::npos) << *error;
+        }
         EXPECT_EQ(RecordServer::Address(), c.address ? c.address : RecordServer::DefaultAddress());
     }
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -116,8 +117,9 @@ protected:
         s_requests[board.name] = server.requests();
         const std::filesystem::path shots = std::filesystem::current_path() / "test-shots/ranks";
         std::filesystem::create_directories(shots);
+        std::error_code missing;  // a failed run is reported above
         std::filesystem::copy_file(out + "/board.png", shots / (std::string(board.shot) + ".png"),
-                                   std::filesystem::copy_options::overwrite_existing);
+                                   std::filesystem::copy_options::overwrite_existing, missing);
     }
     static Json::Value state(const std::string& run, const std::string& name) {
         return e2e::readJson(*s_folder / (run + "/" + name + ".json"));

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Transition.h"
@@ -92,6 +93,9 @@ int GameApp::m_voice = kInitialRememberedVolume;
 
 GameApp::~GameApp() {
     CHttpHandle::DestroyInstance();
+    // Requests still in flight go with the application: their completions are dropped now, and
+    // the client with them, rather than with the program's statics.
+    eng::HttpClient::instance().shutdown();
     audio().end();
 }
 

@@ -109,13 +109,16 @@ public:
     static int s_OnSaleHour;                 // shop sale: hour of the last visit
     static int s_ShopOnSell[kSaleValues];    // [0] the entry on sale, 0 = none chosen yet
 
+    // The settings key of the player's name, written on the first run and sent with the record.
+    static constexpr const char* kPlayerNameKey = "name";
+
     // Run-time only, never saved.
     static bool m_bHasShopLayer;
     // Effects volume remembered while the sound is off (engine volume units; above 1 is full).
     static int m_voice;
 
     // ---- Lifecycle ----
-    // Lets go of the record-server client, then shuts the audio down.
+    // Lets go of the record-server client and abandons its requests, then shuts the audio down.
     ~GameApp() override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override {}

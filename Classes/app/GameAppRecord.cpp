@@ -68,7 +68,6 @@ namespace {
 
 // The installation identifier lives under its own key; "aa" is the record's written-only copy.
 constexpr const char* kInstallIdKey = "_id";
-constexpr const char* kPlayerNameKey = "name";
 constexpr int kNameDigitsModulus = 10000;
 constexpr int kNameBufferSize = 16;
 
@@ -417,7 +416,7 @@ void repairIndexFields() {
 void saveDefaultName() {
     char name[kNameBufferSize];
     std::snprintf(name, sizeof name, "NP%.4d", std::abs(GameApp::s_imei % kNameDigitsModulus));
-    common::SaveData(kPlayerNameKey, name);
+    common::SaveData(GameApp::kPlayerNameKey, name);
 }
 
 // A random number, not derived from anything on the device.

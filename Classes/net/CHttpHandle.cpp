@@ -16,12 +16,11 @@ CHttpHandle* CHttpHandle::g_pInstance = nullptr;
 
 namespace {
 
-constexpr const char* kPlayerNameKey = "name";
 // The levels whose stars count towards the star record.
 constexpr int kStarLevels = 30;
 static_assert(kStarLevels <= GameApp::kLevelCount, "the star levels are in the record");
 
-// The board a fetch was tagged with; nullopt-like -1 for a tag that is not a whole number.
+// The board a fetch was tagged with, or -1 for a tag that names no board.
 int BoardOfTag(const std::string& tag) {
     if (tag.empty()) return -1;
     errno = 0;
@@ -38,7 +37,7 @@ RecordForm::UploadRecord PlayersRecord() {
     record.achievement = RecordForm::ClampedSum(GameApp::s_Achieve, GameApp::kAchieveSlots);
     record.corpse = GameApp::s_KillMonster;
     record.star = RecordForm::ClampedSum(GameApp::s_LevelStar, kStarLevels);
-    common::LoadData(kPlayerNameKey, record.playerName);
+    common::LoadData(GameApp::kPlayerNameKey, record.playerName);
     return record;
 }
 

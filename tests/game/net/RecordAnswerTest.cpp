@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RecordBoardFixture.h"
+#include "app/GameApp.h"
 #include "engine/scene/Director.h"
 #include "net/RecordAnswer.h"
 
@@ -261,6 +262,24 @@ TEST_F(RecordAnswerTest, TheLastReleaseOfADestroyedClientComesWithItsLastAnswer)
     Frames(1);
     EXPECT_EQ(title->RankAnswerCount(), 0);
     ExpectSlots(title->RankSlotsShown(), RankSlots());
+}
+
+TEST_F(RecordAnswerTest, TheApplicationGoingAbandonsTheRequestsAndTheClientWithThem) {
+    LoginMenu* title = Build();
+    ASSERT_NE(title, nullptr);
+    testsupport::RecordReply held;
+    held.hold = true;
+    m_server.answer(held);
+    title->ShowRank(kBoard);
+    ASSERT_TRUE(m_server.waitForRequests(1, kWaitMillis));
+    eng::RefPtr<CHttpHandle> watch(CHttpHandle::GetInstance());
+    ASSERT_EQ(watch->getReferenceCount(), 1 + 1 + 1);
+    { GameApp app; }
+    EXPECT_EQ(CHttpHandle::g_pInstance, nullptr);
+    EXPECT_EQ(watch->getReferenceCount(), 1) << "the request's hold on the client is gone";
+    m_server.releaseHeld();
+    Frames(2);
+    EXPECT_EQ(title->RankAnswerCount() + title->NetErrorCount(), 0);
 }
 
 }  // namespace

@@ -4,12 +4,19 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "host/HostInput.h"
 #include "host/StateFile.h"
+#include "net/CHttpHandle.h"
 
 namespace host {
+
+namespace {
+// Ends the wait of an "await" line whose answer never comes; no run comes near it.
+constexpr long kAwaitMillis = 10000;
+}  // namespace
 
 HeadlessRunner::HeadlessRunner(Script script, int frames, std::string outDir)
     : m_script(std::move(script)),
@@ -58,10 +65,26 @@ void HeadlessRunner::deliver(const ScriptEvent& event) {
         case ScriptEvent::Kind::TouchEnded:
             sendDesignTouch(TouchPhase::Ended, event.point);
             break;
+        case ScriptEvent::Kind::Await:
+            awaitAnswer();
+            break;
         case ScriptEvent::Kind::Shot:
         case ScriptEvent::Kind::State:
             break;
     }
+}
+
+// The game itself never waits: this holds the run's frames, not the game's loop, so that a
+// script sees the answer at a known frame however fast the run goes. Nothing is awaited when
+// every answer has been delivered already.
+void HeadlessRunner::awaitAnswer() const {
+    const CHttpHandle* records = CHttpHandle::g_pInstance;
+    if (!records || records->PendingRequests() == 0) {
+        eng::log("await: no record request is in flight before frame %d", m_frame);
+        return;
+    }
+    if (!eng::HttpClient::instance().waitForCompletions(kAwaitMillis))
+        eng::log("await: no answer had arrived before frame %d", m_frame);
 }
 
 bool HeadlessRunner::record(const ScriptEvent& event) {

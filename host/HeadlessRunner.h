@@ -33,6 +33,7 @@ public:
 
 private:
     void deliver(const ScriptEvent& event);
+    void awaitAnswer() const;
     bool record(const ScriptEvent& event);
     bool shoot(const std::string& path);
     void reportSkipped(size_t next) const;

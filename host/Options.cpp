@@ -11,6 +11,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "host/Script.h"
+#include "net/RecordForm.h"
 #include "screens/MenuPages.h"
 
 namespace host {
@@ -110,6 +111,13 @@ const std::map<std::string, ValueSetter>& valued() {
          [](Options& o, const std::string& opt, const std::string& v) {
              o.difficulty = int(parseWhole(opt, v, kTitleShopDifficulty, kHighestDifficulty));
          }},
+        {"--record-server", [](Options& o, const std::string& opt,
+                               const std::string& v) { o.recordServer = named(opt, v, "a URL"); }},
+        {"--record-board",
+         [](Options& o, const std::string& opt, const std::string& v) {
+             o.recordBoard =
+                 int(parseWhole(opt, v, RecordForm::kFirstBoard, RecordForm::kLastBoard));
+         }},
     };
     return table;
 }
@@ -124,6 +132,7 @@ void checkCombinations(const Options& o) {
     if (o.title && (o.menu || o.level || o.heroes))
         throw OptionError{"--title cannot be used with --menu, --level or --heroes"};
     if (o.autoplay && !o.level) throw OptionError{"--autoplay needs --level"};
+    if (o.recordBoard && !o.title) throw OptionError{"--record-board needs --title"};
     if (o.out.empty()) throw OptionError{"--out needs a folder"};
 }
 
@@ -215,6 +224,16 @@ Options:
                      first-run one), as the first-login scene does: the buttons slide in over
                      frames 1-45, and the day's login count, its gift and the daily wheel
                      follow the engine clock (see --clock). "scene" is LoginMenu.
+  --record-board N   With --title: once the title screen is up, select record board N (0-8:
+                     money, achievement, corpse, star best five; 4 and 8 the five around the
+                     player) as a ranking tab would, which fetches it from the record server.
+                     A test hook: no control of the game issues a request.
+  --record-server URL
+                     Base address of the record server, http:// or https:// with a host and
+                     an optional port, nothing else (no user, path or query). Default:
+                     $QUILLBORN_RECORD_SERVER, else an address that never answers, so
+                     requests fail at once as with the server down. A URL this refuses is a
+                     usage error; a refused $QUILLBORN_RECORD_SERVER is logged and ignored.
 
 Script (--script): one line per event, '#' starts a comment, blank lines are ignored.
   at FRAME press KEY     a remote key goes down
@@ -223,6 +242,9 @@ Script (--script): one line per event, '#' starts a comment, blank lines are ign
                          left) at FRAME and lifts at FRAME+1
   at FRAME shot NAME     write the picture of FRAME as DIR/NAME.png
   at FRAME state NAME    write the state of FRAME as DIR/NAME.json
+  at FRAME await         before FRAME steps, while a record request is in flight, wait (at
+                         most 10 s) until an answer has arrived, so that FRAME delivers it:
+                         for runs against a server, whose answers come in real time
 KEY is UP, DOWN, LEFT, RIGHT, OK, BACK, L1, L2, R1, R2 or a digit 0-9 (sent as the host's key
 code for that key), or a host key code written with at least two characters (04, 23, 111).
 NAME is made of letters, digits, '_', '-' and '.'; each shot and state name is used once.
@@ -247,8 +269,10 @@ rewardShown), "prizePanel" (a shown screen's prize announcement: finished, prize
 m_bPrizeUp, m_bWheelActive, m_bExitOpen, m_bAchieveShown, m_iFirstRow, m_iListPos, keyMode and
 its list rows in order: achieve, button claimable/unfinished/claimed), "wheel" (the title's
 daily login wheel: visible, m_bSpinning, m_iTick, m_bDecided, m_iChosen, the ten slots' prize
-entries, the reel's three places with their slot, sprite and x) and whatever else the game
-reports.
+entries, the reel's three places with their slot, sprite and x), "ranks" (the title's record
+board: selected, -1 before any; pending, the requests in flight; slots, the six rows shown as
+order, name and score, order 0 for an empty row, the player's own entry last) and whatever else
+the game reports.
 
 Exit status: 0 when the run went through; 1 when it failed (a missing or damaged file with
 --strict-assets, a shot or state that could not be written, no display for the window, a

@@ -23,12 +23,14 @@ struct Options {
     bool demo = false;
     std::optional<int> level;
     std::optional<int> hero;
-    std::optional<int> menu;  // the page the menus open on
-    int difficulty = 0;       // for --menu and --level
-    bool shop = false;        // --menu opens on the shop
-    bool heroes = false;      // open on hero selection
-    bool title = false;       // the title screen opens on the saved record
-    bool autoplay = false;    // the bot plays --level through the remote's keys
+    std::optional<int> menu;         // the page the menus open on
+    int difficulty = 0;              // for --menu and --level
+    bool shop = false;               // --menu opens on the shop
+    bool heroes = false;             // open on hero selection
+    bool title = false;              // the title screen opens on the saved record
+    bool autoplay = false;           // the bot plays --level through the remote's keys
+    std::string recordServer;        // the record server's address; empty: the environment's
+    std::optional<int> recordBoard;  // with --title: the board shown once the title is up
 };
 
 struct ParsedOptions {

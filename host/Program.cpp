@@ -29,6 +29,7 @@
 #include "host/MenuStart.h"
 #include "host/Options.h"
 #include "host/OverlayState.h"
+#include "host/RanksState.h"
 #include "host/RecordState.h"
 #include "host/SceneNames.h"
 #include "host/Script.h"
@@ -98,7 +99,7 @@ std::optional<std::string> configureEngine(const Options& options, const char* a
     if (!options.clock.empty() && !eng::Clock::instance().fixAt(options.clock))
         return "--clock: expected a real local time as \"YYYY-MM-DD HH:MM\", got \"" +
                options.clock + "\"";
-    return std::nullopt;
+    return configureRecordServer(options.recordServer);
 }
 
 void startDemo() {
@@ -124,6 +125,7 @@ void startGame(const Options& options) {
     registerShopState();
     registerOverlayState();
     registerTitleState();
+    registerRanksState();
     registerWheelState();
     registerStartupState();
     registerGameSceneNames();
@@ -138,6 +140,7 @@ void startGame(const Options& options) {
     if (options.menu) startMenu(*options.menu, options.difficulty, options.shop);
     if (options.heroes) startHeroes();
     if (options.title) startTitle();
+    if (options.recordBoard) showRecordBoard(*options.recordBoard);
 }
 
 void stopGame() {

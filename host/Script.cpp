@@ -89,7 +89,7 @@ std::vector<ScriptEvent> parseLine(const std::string& line, int number,
     std::vector<std::string> w = words(line);
     if (w.empty()) return {};
     if (lower(w[0]) != "at" || w.size() < 3)
-        throw ParseError{"a line reads \"at FRAME press|release|tap|shot|state ...\""};
+        throw ParseError{"a line reads \"at FRAME press|release|tap|shot|state|await ...\""};
     ScriptEvent event;
     event.frame = parseFrame(w[1]);
     event.line = number;
@@ -123,7 +123,13 @@ std::vector<ScriptEvent> parseLine(const std::string& line, int number,
             throw ParseError{"the " + command + " name \"" + event.name + "\" is used twice"};
         return {event};
     }
-    throw ParseError{"unknown command \"" + w[2] + "\" (press, release, tap, shot or state)"};
+    if (command == "await") {
+        expectWords(w, 3, "at FRAME await");
+        event.kind = ScriptEvent::Kind::Await;
+        return {event};
+    }
+    throw ParseError{"unknown command \"" + w[2] +
+                     "\" (press, release, tap, shot, state or await)"};
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 //   at FRAME tap X Y        a finger goes down at design point (X, Y) and lifts one frame later
 //   at FRAME shot NAME      the picture of the frame, written as NAME.png
 //   at FRAME state NAME     the state of the game, written as NAME.json
+//   at FRAME await          before the frame steps, wait for an HTTP answer (runs against a
+//                           server: the frame that delivers it no longer depends on speed)
 //
 // '#' starts a comment; blank lines are ignored; words are separated by blanks; a UTF-8
 // byte-order mark at the start is skipped.
@@ -19,7 +21,7 @@
 namespace host {
 
 struct ScriptEvent {
-    enum class Kind { Press, Release, TouchBegan, TouchEnded, Shot, State };
+    enum class Kind { Press, Release, TouchBegan, TouchEnded, Shot, State, Await };
     int frame = 0;
     Kind kind = Kind::Press;
     int keyCode = 0;   // Press, Release: the host key code

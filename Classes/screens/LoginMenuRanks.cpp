@@ -37,9 +37,11 @@ constexpr float kRankRowPitch = 56.f;
 // The container: above the buttons and centred, with the title's dimming behind what it draws.
 constexpr int kBoardTag = 4700;
 constexpr int kBoardZ = 7;  // over the button menu (6), under the exit question (19)
-const eng::Vec2 kBoardAt(208.f, 96.f);
+const eng::Vec2 kBoardAt(170.f, 96.f);
 const eng::Color4B kBoardShade(20, 20, 20, 230);
-constexpr float kShadeWidth = 384.f;
+// Scores start at x 290, past most of the 360-wide row frame: the shade reaches on to hold six
+// digits, so that large scores are read on the board rather than over the title.
+constexpr float kShadeWidth = 460.f;
 constexpr float kShadeHeight = 330.f;
 constexpr int kShadeZ = -1;
 

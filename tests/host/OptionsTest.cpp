@@ -86,6 +86,12 @@ TEST(Options, BadCommandLinesSayWhy) {
         {{"--title", "--menu", "0"}, "--title cannot be used with --menu, --level or --heroes"},
         {{"--title", "--level", "0"}, "--title cannot be used with --menu, --level or --heroes"},
         {{"--title", "--heroes"}, "--title cannot be used with --menu, --level or --heroes"},
+        {{"--record-board", "2"}, "--record-board needs --title"},
+        {{"--title", "--record-board", "9"}, "--record-board needs a whole number from 0 to 8"},
+        {{"--title", "--record-board", "-1"}, "--record-board needs a whole number from 0 to 8"},
+        {{"--title", "--record-board", "two"}, "--record-board needs a whole number"},
+        {{"--title", "--record-board"}, "--record-board needs a value"},
+        {{"--record-server", ""}, "--record-server needs a URL"},
     };
     for (const Case& c : cases) {
         host::ParsedOptions p = parseOptions(c.args);
@@ -159,6 +165,22 @@ TEST(Options, HeroSelectionOpensOnItsOwn) {
     EXPECT_TRUE(p.options.heroes);
     EXPECT_FALSE(parseOptions({}).options.heroes);
     EXPECT_NE(host::helpText().find("--heroes"), std::string::npos);
+}
+
+TEST(Options, TheTitleCanShowARecordBoardFromAGivenServer) {
+    for (int board = 0; board <= 8; ++board) {
+        SCOPED_TRACE(board);
+        host::ParsedOptions p = parseOptions({"--title", "--record-board", std::to_string(board),
+                                              "--record-server", "http://127.0.0.1:8080"});
+        ASSERT_TRUE(p.error.empty()) << p.error;
+        EXPECT_EQ(p.options.recordBoard, board);
+        EXPECT_EQ(p.options.recordServer, "http://127.0.0.1:8080");
+    }
+    EXPECT_FALSE(parseOptions({"--title"}).options.recordBoard);
+    // The address alone is checked when the run starts, by the client's own rule.
+    EXPECT_TRUE(parseOptions({"--record-server", "ftp://x"}).error.empty());
+    for (const char* text : {"--record-board", "--record-server", "QUILLBORN_RECORD_SERVER"})
+        EXPECT_NE(host::helpText().find(text), std::string::npos) << text;
 }
 
 TEST(Options, HelpWinsOverOtherMistakes) {

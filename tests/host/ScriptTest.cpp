@@ -54,6 +54,14 @@ TEST(Script, TapLiftCountsTowardsTheLastFrame) {
     EXPECT_EQ(parseOk("# only a comment\n").lastFrame(), 0);
 }
 
+TEST(Script, AnAwaitLineHoldsItsFrame) {
+    Script script = parseOk("at 7 state before\nAT 7 Await\n");
+    ASSERT_EQ(script.events().size(), 2u);
+    EXPECT_EQ(script.events()[1].kind, Kind::Await);
+    EXPECT_EQ(script.events()[1].frame, 7);
+    EXPECT_EQ(script.lastFrame(), 7);
+}
+
 TEST(Script, KeysByNameDigitOrHostCode) {
     struct Case {
         const char* key;
@@ -94,6 +102,7 @@ TEST(Script, BadLinesAreReportedWithTheirLineNumber) {
         {"at 1 shot a\nat 2 shot a\n", "s.txt:2:", "used twice"},
         {"shot a\n", "s.txt:1:", "a line reads"},
         {"at 1\n", "s.txt:1:", "a line reads"},
+        {"at 1 await 5\n", "s.txt:1:", "at FRAME await"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -8,14 +8,15 @@
 //   QB_FLOOD_SEED     the random seed of the keys and taps
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,19 @@ std::string FloodScript(std::mt19937& random, int frames) {
     for (const std::string& key : down) line(frames, "release " + key);
     line(frames + kSettleFrames, "state end");
     return script;
+}
+
+// The script's input lines that ran: those before the frame the game ended at (0: all).
+int InputsRun(const std::string& script, int endedAt) {
+    int inputs = 0;
+    std::istringstream lines(script);
+    std::string at, what;
+    int frame = 0;
+    while (lines >> at >> frame >> what) {
+        lines.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        inputs += what != "state" && (endedAt == 0 || frame < endedAt);
+    }
+    return inputs;
 }
 
 struct FloodStart {
@@ -145,8 +159,8 @@ TEST_P(Flood, NoCrashAndNoKeyGateLeftShut) {
     std::string last = "none";  // where the flood left the game
     while (remaining > 0 && !HasFailure()) {
         const std::string script = FloodScript(random, remaining);
-        inputs += int(std::count(script.begin(), script.end(), '\n')) - 1;
         const int endedAt = RunOnce(script, ++runs);
+        inputs += InputsRun(script, endedAt);
         if (endedAt == 0) {
             const Json::Value end = e2e::readJson(folder / "out/end.json");
             ExpectNoGateShut(end);

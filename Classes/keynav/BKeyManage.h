@@ -56,7 +56,8 @@ public:
     static void removeAllBlocker();
     static size_t blockerCount() { return blockers.size(); }
 
-    // The key entry: a key of the game went down (pressed) or came up.
+    // The key entry: a key of the game went down (pressed) or came up. While a blocker is held
+    // or the switch is off every key is dropped; a release still ends its key (dropKey).
     void KeyToTouth(BkeyCode code, bool pressed);
 
     // Direction-key callback lists: the up list runs when a direction key moves the focus on
@@ -103,6 +104,7 @@ private:
     static void runCallBacks(const CallBackList& list, BkeyCode code);
     enum class TouchPhase { Began, Ended, Cancelled };
     static void touchAt(const eng::Vec2& point, TouchPhase phase);
+    void dropKey(bool pressed);
     // A key's press begins its touch and its release ends it.
     static TouchPhase strokePhase(bool pressed) {
         return pressed ? TouchPhase::Began : TouchPhase::Ended;

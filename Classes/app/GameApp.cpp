@@ -14,6 +14,7 @@
 #include "engine/storage/Settings.h"
 #include "keynav/BKeyManage.h"
 #include "keynav/GameManager.h"
+#include "net/CHttpHandle.h"
 
 namespace {
 
@@ -88,6 +89,11 @@ void registerBossArmatures() {
 }  // namespace
 
 int GameApp::m_voice = kInitialRememberedVolume;
+
+GameApp::~GameApp() {
+    CHttpHandle::DestroyInstance();
+    audio().end();
+}
 
 bool GameApp::applicationDidFinishLaunching() {
     eng::Director& director = eng::Director::instance();

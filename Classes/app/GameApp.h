@@ -115,6 +115,8 @@ public:
     static int m_voice;
 
     // ---- Lifecycle ----
+    // Lets go of the record-server client, then shuts the audio down.
+    ~GameApp() override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override {}
     void applicationWillEnterForeground() override {}

@@ -14,6 +14,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "keynav/ChosenBox.h"
+#include "net/CHttpHandle.h"
 #include "overlays/ccbGetItemLayer.h"
 #include "screens/MainMenu.h"
 #include "screens/MenuPages.h"
@@ -172,6 +173,7 @@ std::shared_ptr<const eng::NodeLoader> LoginMenu::loader() {
 LoginMenu::LoginMenu() {
     s_pLogin = this;
     setThis(this);
+    CHttpHandle::GetInstance();
 }
 
 LoginMenu::~LoginMenu() {

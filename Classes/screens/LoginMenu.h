@@ -2,9 +2,11 @@
 // exit), the achievements list of all 59 achievements scrolls in its own container and pays out
 // their medals, and the exit question ends the game after saving the whole record. On the first
 // visit of each calendar day it counts a login day, gives the third-day gift and opens the daily
-// login wheel over itself; the wheel takes every key and touch until it hands them back.
+// login wheel over itself; the wheel takes every key and touch until it hands them back. A record
+// board, once one is selected, is drawn above the buttons from the record server's answer.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "engine/layout/TimelinePlayer.h"
 #include "engine/scene/Layer.h"
 #include "keynav/UseKeyBase.h"
+#include "net/RankSlot.h"
 #include "screens/LoginWheelOwner.h"
 
 namespace eng {
@@ -152,6 +155,23 @@ public:
     ccbHelpLayer* Help() const { return m_pHelp; }
     eng::Sprite* HelpHand() const { return m_pHand; }
 
+    // Record boards (LoginMenuRanks.cpp). Selecting board 0-8 clears and redraws the six slots
+    // and fetches them; a negative board does nothing.
+    void ShowRank(int board);
+    // A fetch answer, as its bytes: taken only for the selected board and only when it passes
+    // the answer's checks.
+    void ShowRank(int board, const char* json, size_t length);
+    // A failed transfer: the board stays as it is.
+    void NetError();
+    // -1 before any selection.
+    int SelectedRank() const { return m_iSelectedRank; }
+    const RankSlots& RankSlotsShown() const { return m_rankSlots; }
+    // The board's container, nullptr before the first selection.
+    eng::Node* RankBoard() const { return m_pRankBoard; }
+    // Answers handed to this screen so far (taken or not), and failed transfers.
+    int RankAnswerCount() const { return m_iRankAnswers; }
+    int NetErrorCount() const { return m_iNetErrors; }
+
     // With the wheel's three flags (LoginWheelOwner).
     bool m_bExitOpen = false;
     bool m_bAchieveShown = false;
@@ -181,6 +201,9 @@ private:
     void dragTo(float y);
     void showScrollHints();
     void leaveTitle();
+    void DrawRanks();
+    void DrawRankRow(int row);
+    void DrawOwnRank();
 
     eng::RefPtr<eng::TimelinePlayer> m_pAnimationManager;
     std::vector<eng::MenuItem*> m_pending;  // buttons still sliding, in order
@@ -201,4 +224,9 @@ private:
     bool m_bDragging = false;
     float m_fLastTouchY = 0.f;
     bool m_bLeaving = false;
+    int m_iSelectedRank = -1;
+    RankSlots m_rankSlots;
+    eng::Node* m_pRankBoard = nullptr;
+    int m_iRankAnswers = 0;
+    int m_iNetErrors = 0;
 };

@@ -189,7 +189,6 @@ void fillController(Json::Value& c) {
     Json::Value keys(Json::arrayValue);
     for (int k : g->m_iKeyState) keys.append(k);
     c["m_iKeyState"] = keys;
-    c["m_bAttackHeld"] = g->m_bAttackHeld;
     c["m_iHealBoxes"] = g->m_iHealBoxes;
     c["m_iEscortHealth"] = g->m_iEscortHealth;
     c["m_bWalkOut"] = g->m_bWalkOut;

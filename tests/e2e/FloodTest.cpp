@@ -1,6 +1,6 @@
 // Random remote keys and taps poured into the game through the headless runner, on a level, on
 // the menus and through the start-up: no run may crash, and once every key is up again no key
-// gate may be left shut (the one-key latch, a key blocker, a hero key or the attack key held).
+// gate may be left shut (the one-key latch, a key blocker, a button of the level held).
 // When the flood itself quits the game (Back, then OK on the exit question) the program is
 // started again on the same save folder until the flood's frames are used up.
 //
@@ -32,6 +32,8 @@ constexpr double kMeanGap = 6.0;
 constexpr int kSettleFrames = 35;
 constexpr int kDesignWidth = 800;
 constexpr int kDesignHeight = 480;
+// The controller's key-state entry of the attack.
+constexpr Json::ArrayIndex kAttackEntry = 2;
 
 // The remote's keys, digits, and host codes the game knows nothing of.
 const char* const kKeys[] = {"UP", "DOWN", "LEFT", "RIGHT", "OK", "BACK", "L1", "L2", "R1",
@@ -132,9 +134,13 @@ protected:
         EXPECT_FALSE(gates["keyHeld"].asBool());
         EXPECT_EQ(gates["blockers"].asInt(), 0);
         if (!end.isMember("controller")) return;
-        const Json::Value& controller = end["controller"];
-        for (const Json::Value& key : controller["m_iKeyState"]) EXPECT_EQ(key.asInt(), 0);
-        EXPECT_FALSE(controller["m_bAttackHeld"].asBool());
+        // Every button a key presses is up; the attack entry is the automatic targeting's, held
+        // while a monster is in reach.
+        const Json::Value& keys = end["controller"]["m_iKeyState"];
+        ASSERT_TRUE(keys.isArray());
+        for (Json::ArrayIndex button = 0; button < keys.size(); ++button) {
+            if (button != kAttackEntry) EXPECT_EQ(keys[button].asInt(), 0) << "button " << button;
+        }
     }
 
     void TearDown() override {

@@ -84,8 +84,19 @@ Json::Value keyStackState() {
     return layers;
 }
 
+Json::Value keyGatesState() {
+    const BKeyManage* manager = BKeyManage::getKeyManager();
+    if (!manager) return Json::Value();
+    Json::Value gates;
+    gates["control"] = manager->getControl();
+    gates["keyHeld"] = manager->isKeyHeld();
+    gates["blockers"] = Json::UInt64(BKeyManage::blockerCount());
+    return gates;
+}
+
 void registerKeyState() {
     StateProviders::instance().add("keys", [](Json::Value& keys) { keys = keyStackState(); });
+    StateProviders::instance().add("keyGates", [](Json::Value& gates) { gates = keyGatesState(); });
 }
 
 }  // namespace host

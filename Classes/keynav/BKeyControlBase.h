@@ -34,6 +34,9 @@ public:
     void removeKey(UseKeyBase* layer);
     // Moves every layer of `from` onto this stack, in their order, with the key held on them.
     void takeKeys(BKeyControlBase& from);
+    // Ends the key held on the stack without a release reaching a layer: its touch is cancelled
+    // (tapping nothing) and the layers forget the press.
+    void withdrawTouch();
 
     bool holds(const UseKeyBase* layer) const { return m_keyIndex.count(layer) != 0; }
     // The top layer, or nullptr.
@@ -49,7 +52,6 @@ private:
     UseKeyBase* chooseLayer() const;
     bool takeStroke(UseKeyBase& layer, bool pressed);
     void handleKey(UseKeyBase& layer, BkeyCode code, bool pressed);
-    void withdrawTouch();
 
     // A synthesised touch began on a press and has not ended yet.
     bool m_bTouchDown = false;

@@ -72,9 +72,9 @@ void BKeyManage::removeAllBlocker() {
 }
 
 void BKeyManage::KeyToTouth(BkeyCode code, bool pressed) {
-    if (!blockers.empty()) return;
+    if (!blockers.empty()) return dropKey(pressed);
     eng::log("aaaaaaaaaaaaaaaaaa_%d", pressed ? 1 : 0);
-    if (!m_bControl) return;
+    if (!m_bControl) return dropKey(pressed);
     // One key at a time: auto-repeat and a second key pressed while one is held are dropped.
     if (pressed) {
         if (m_bKeyHeld) return;
@@ -83,6 +83,15 @@ void BKeyManage::KeyToTouth(BkeyCode code, bool pressed) {
         m_bKeyHeld = false;
     }
     if (m_pKeyControl) m_pKeyControl->dispatchKey(code, pressed);
+}
+
+// A dropped release still ends its key: the latch goes and the touch its press began is
+// withdrawn, tapping nothing. A key held into a skill's cut-in would otherwise cost the first key
+// after it, swallowed by the latch and by the touch still down.
+void BKeyManage::dropKey(bool pressed) {
+    if (pressed) return;
+    m_bKeyHeld = false;
+    if (m_pKeyControl) m_pKeyControl->withdrawTouch();
 }
 
 int BKeyManage::addDirKeyUpCallBack(DirKeyCallBack callBack) {

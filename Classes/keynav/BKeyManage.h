@@ -5,6 +5,7 @@
 // the layer for a key, and keeps the lists of direction-key callbacks.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <vector>
@@ -41,6 +42,9 @@ public:
 
     // While off, every key is ignored.
     void setControl(bool control) { m_bControl = control; }
+    bool getControl() const { return m_bControl; }
+    // The one-key-at-a-time latch: set by an accepted press until a release clears it.
+    bool isKeyHeld() const { return m_bKeyHeld; }
     // Replaces (and deletes) the key stack, then lets the new one set itself up. The new stack
     // takes over the layers of the old one.
     void setKeyControl(BKeyControlBase* keyControl);
@@ -50,8 +54,10 @@ public:
     static void putBlocker(KeyEventBlocker* blocker);
     static void removeBlocker(KeyEventBlocker* blocker);
     static void removeAllBlocker();
+    static size_t blockerCount() { return blockers.size(); }
 
-    // The key entry: a key of the game went down (pressed) or came up.
+    // The key entry: a key of the game went down (pressed) or came up. While a blocker is held
+    // or the switch is off every key is dropped; a release still ends its key (dropKey).
     void KeyToTouth(BkeyCode code, bool pressed);
 
     // Direction-key callback lists: the up list runs when a direction key moves the focus on
@@ -98,6 +104,7 @@ private:
     static void runCallBacks(const CallBackList& list, BkeyCode code);
     enum class TouchPhase { Began, Ended, Cancelled };
     static void touchAt(const eng::Vec2& point, TouchPhase phase);
+    void dropKey(bool pressed);
     // A key's press begins its touch and its release ends it.
     static TouchPhase strokePhase(bool pressed) {
         return pressed ? TouchPhase::Began : TouchPhase::Ended;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "app/AchieveAdd.h"
 #include "app/CommonDraw.h"
@@ -272,9 +273,10 @@ void CGameControler::ccTouchesEnded(const std::vector<eng::Touch*>& touches) {
         }
     }
     if (m_TouchIds.empty()) {
-        ReleaseDirections();
+        // The whole key-state record: the grenade throw sets an entry (the skill button's) that
+        // no release of its own clears, and its pressed picture would stay on for good.
+        std::fill(std::begin(m_iKeyState), std::end(m_iKeyState), 0);
         m_fMoveSpeedX = 0.f;
-        m_iKeyState[kKeyAttack] = 0;
         m_bAttackHeld = false;
     }
     bool bothHeld = m_iKeyState[kKeyLeft] && m_iKeyState[kKeyRight];

@@ -76,18 +76,19 @@ TEST_F(KeyManager, AutoRepeatedPressesAreDropped) {
     EXPECT_EQ(events, (std::vector<KeyEvent>{{BKEY_OK, true}, {BKEY_OK, false}}));
 }
 
-TEST_F(KeyManager, BlockerDropsTheReleaseSoTheLatchStaysSet) {
+TEST_F(KeyManager, BlockerDropsTheReleaseButTheLatchIsLetGo) {
     KeyEventBlocker* blocker = KeyEventBlocker::create();
     press(kHostUp);
     BKeyManage::putBlocker(blocker);
-    release(kHostUp);  // dropped: the latch stays set
+    release(kHostUp);  // dropped, but Up is no longer held
     press(kHostDown);  // dropped by the blocker
+    EXPECT_FALSE(manager.isKeyHeld());
     BKeyManage::removeBlocker(blocker);
-    press(kHostOk);    // ignored: the latch is still set from Up
-    release(kHostOk);  // clears it
+    press(kHostOk);  // the first key after the blocker counts
+    release(kHostOk);
     press(kHostDown);
-    EXPECT_EQ(events,
-              (std::vector<KeyEvent>{{BKEY_UP, true}, {BKEY_OK, false}, {BKEY_DOWN, true}}));
+    EXPECT_EQ(events, (std::vector<KeyEvent>{
+                          {BKEY_UP, true}, {BKEY_OK, true}, {BKEY_OK, false}, {BKEY_DOWN, true}}));
 }
 
 TEST_F(KeyManager, AnyBlockerHeldDropsKeysUntilAllAreRemoved) {
@@ -115,7 +116,7 @@ TEST_F(KeyManager, BlockersAreKeptAliveWhileHeld) {
     EXPECT_EQ(blocker->getReferenceCount(), before);
 }
 
-TEST_F(KeyManager, SwitchedOffTheManagerIgnoresKeysAndKeepsTheLatch) {
+TEST_F(KeyManager, SwitchedOffTheManagerIgnoresKeysAndItsReleasesLetTheLatchGo) {
     manager.setControl(false);
     press(kHostUp);
     release(kHostUp);
@@ -124,12 +125,14 @@ TEST_F(KeyManager, SwitchedOffTheManagerIgnoresKeysAndKeepsTheLatch) {
     press(kHostDown);
     EXPECT_EQ(events, (std::vector<KeyEvent>{{BKEY_DOWN, true}}));
 
-    // A latch set before switching off is not cleared by a release while off.
+    // A latch set before switching off is cleared by a release while off, which is not
+    // delivered.
     manager.setControl(false);
     release(kHostDown);
+    EXPECT_FALSE(manager.isKeyHeld());
     manager.setControl(true);
     press(kHostUp);
-    EXPECT_EQ(events, (std::vector<KeyEvent>{{BKEY_DOWN, true}}));
+    EXPECT_EQ(events, (std::vector<KeyEvent>{{BKEY_DOWN, true}, {BKEY_UP, true}}));
 }
 
 TEST_F(KeyManager, KeysWithoutAKeyStackGoNowhereButStillLatch) {

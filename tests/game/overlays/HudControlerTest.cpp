@@ -187,6 +187,27 @@ TEST_F(HudControlerTest, KeysDuringTheCutInDoNothing) {
     m_manager.KeyToTouth(BKEY_RIGHT, false);
 }
 
+TEST_F(HudControlerTest, AKeyHeldIntoTheCutInDoesNotSwallowTheFirstKeyAfterIt) {
+    CopyLayouts();
+    CGameControler* game = Play(0);
+    ccbSkillLayer* layer = game->m_pSkillLayer;
+    ASSERT_NE(layer, nullptr);
+    game->m_iSkillEnergy = GameApp::kFullSkillGauge;
+    m_manager.KeyToTouth(BKEY_DOWN, true);  // the skill, held until the cut-in has begun
+    for (int frame = 0; frame < 700 && !layer->IsPlaying(); ++frame)
+        eng::Director::instance().mainLoop(eng::kFrameInterval);
+    ASSERT_TRUE(layer->IsPlaying());
+    m_manager.KeyToTouth(BKEY_DOWN, false);
+    EXPECT_FALSE(m_manager.isKeyHeld());
+    // Past the cut-in and the skill it shows.
+    for (int frame = 0; frame < 1400 && (game->m_bStopped || game->m_bSkillRunning); ++frame)
+        eng::Director::instance().mainLoop(eng::kFrameInterval);
+    ASSERT_FALSE(game->m_bStopped || game->m_bSkillRunning);
+    m_manager.KeyToTouth(BKEY_RIGHT, true);
+    EXPECT_NE(game->m_iKeyState[CGameControler::kKeyRight], 0);
+    m_manager.KeyToTouth(BKEY_RIGHT, false);
+}
+
 TEST_F(HudControlerTest, ACutInMissingFromTheLayoutStillHandsPlayBack) {
     CopyFromPack("6.ccbi");
     writeAsset("19.ccbi", R"({"version": 1, "root": {"class": "ccbSkillLayer"}, "timelines": []})");

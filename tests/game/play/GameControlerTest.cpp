@@ -295,6 +295,28 @@ TEST_F(GameControlerTest, PlayKeysBecomeTouchesOnTheButtons) {
     EXPECT_TRUE(game->m_bStopped);
 }
 
+TEST_F(GameControlerTest, TheLastTouchEndingReleasesEveryButtonAGrenadeThrowPressed) {
+    BKeyManage manager;
+    manager.init(nullptr);
+    writeAsset("Tile/24_0.tmx", FlatMap(100));
+    CGameControler* game = Start(24);
+    game->GameLoadingSecond();
+    game->GameStart();
+    game->m_fHeroY = 60.f;  // lands on the ground, standing
+    Frames(20);
+    GameApp::s_GrenadeNum = 2;
+    game->m_iGrenadeNum = 2;
+    manager.KeyToTouth(BKEY_OK, true);
+    EXPECT_EQ(game->m_iGrenadeNum, 1);
+    manager.KeyToTouth(BKEY_OK, false);
+    Frames(60);
+    for (int key : game->m_iKeyState) EXPECT_EQ(key, 0);
+    // The skill button, whose entry the throw sets, shows its normal picture again.
+    ASSERT_NE(game->getChildByTag(46), nullptr);
+    EXPECT_FALSE(game->getChildByTag(46)->isVisible());
+    EXPECT_TRUE(game->getChildByTag(26)->isVisible());
+}
+
 TEST_F(GameControlerTest, TouchesOnTheButtons) {
     writeAsset("Tile/24_0.tmx", FlatMap(100));
     CGameControler* game = Start(24);

@@ -139,7 +139,9 @@ protected:
         const Json::Value& keys = end["controller"]["m_iKeyState"];
         ASSERT_TRUE(keys.isArray());
         for (Json::ArrayIndex button = 0; button < keys.size(); ++button) {
-            if (button != kAttackEntry) EXPECT_EQ(keys[button].asInt(), 0) << "button " << button;
+            if (button != kAttackEntry) {
+                EXPECT_EQ(keys[button].asInt(), 0) << "button " << button;
+            }
         }
     }
 

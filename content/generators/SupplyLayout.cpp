@@ -227,13 +227,13 @@ void writeSupplyLayout(ContentWriter& writer) {
             pulse(*sparkles[i], open, 0.4f + 0.03f * i, 0.3f, 1, 1.f, 1.6f);
         }
     }
+    title.visibleKey(kOpenAfterLoss, 0, false);
+    lossTitle.visibleKey(kOpenAfterLoss, 0, true);
+    doc.timeline(kClose, kCloseTime);
     // The pressed Close goes at once: standing apart below the board, it would otherwise trail
     // the slide up alone over the result screens.
     for (const char* open : {kOpen, kOpenAfterLoss}) close.visibleKey(open, 0, true);
     close.visibleKey(kClose, 0, false);
-    title.visibleKey(kOpenAfterLoss, 0, false);
-    lossTitle.visibleKey(kOpenAfterLoss, 0, true);
-    doc.timeline(kClose, kCloseTime);
     slideAll(panelParts, kClose, Vec2(), kScreenAbove, 0, kCloseTime);
     slideAll(exits, kClose, Vec2(), kRight, 0, kCloseTime);
     doc.write(writer, "25.ccbi");

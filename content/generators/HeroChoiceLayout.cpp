@@ -84,9 +84,10 @@ struct About {
     const char* title;
     const char* lines[2];
 };
+// What each hero fights with (the shop's weapons for the hero) and the skill the cut-in names.
 const About kAbout[] = {
-    {"SWORDSMAN", {"Blades and rifles", "Tough all-rounder"}},
-    {"GUNSLINGER", {"Eleven guns", "Fast and nimble"}},
+    {"SOLDIER", {"Five guns, two blades", "Thunder Strike skill"}},
+    {"GUNSLINGER", {"Two guns, blade, axe", "Vine Snare skill"}},
 };
 
 Color4B windowSky(int hero) {

@@ -218,12 +218,24 @@ void writeAchievements(ContentWriter& out) {
 }
 
 void writeTitleScreenPictures(ContentWriter& out) {
-    // Drawn over the shop's slot bar and the supply panel's Close button: a light veil under
-    // its gold rim, so what lies beneath stays readable.
-    Canvas bar(400, 60);
-    bar.horizontalGradient(0, 0, 400, 60, pal::withAlpha(pal::kInk, 110),
-                           pal::withAlpha(pal::kInk, 30));
-    bar.fillRect(0, 0, 400, 3, pal::kGold);
+    // The bottom bar, drawn over the buttons and key prompts of the lowest row (the shop's slot
+    // bar, the supply panel's Close, the result row, the level menu's prompts): a light veil
+    // that fades out upwards, so no edge of it crosses a button, and its gold rim along the
+    // screen's bottom edge, below every button. Both fade towards the bar's inner end, where
+    // the level menu meets a mirrored copy.
+    constexpr int kBarW = 400, kBarH = 60, kRim = 3;
+    Canvas bar(kBarW, kBarH);
+    for (int y = 0; y < kBarH; ++y) {
+        const float up = float(y) / float(kBarH - 1);  // 0 at the top, 1 at the bottom edge
+        for (int x = 0; x < kBarW; ++x) {
+            const float inward = float(x) / float(kBarW - 1);
+            const bool rim = y >= kBarH - kRim;
+            const float alpha = rim ? 255.f * (1.f - inward) : up * (110.f - 80.f * inward);
+            bar.setPixel(
+                x, y,
+                pal::withAlpha(rim ? pal::kGold : pal::kInk, static_cast<uint8_t>(alpha + 0.5f)));
+        }
+    }
     out.writePng("tu7/xiamian.png", bar);
     // The exit question; its buttons go at (127, 54) and (301, 54) from its bottom left.
     Canvas question(430, 276);

@@ -9,7 +9,8 @@
 //
 // "Default Timeline" (after a win and in the supply form) and "Default Timeline3" (after a loss,
 // with its own title) drop the panel in and slide the exits in from the right; "Default
-// Timeline2" takes everything off the screen again, where the panel then stays.
+// Timeline2" hides Close and takes everything else off the screen again, where the panel then
+// stays.
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -191,8 +192,8 @@ void writeSupplyLayout(ContentWriter& writer) {
     LayoutNode& offerBuy = part(root.add(menu()));
     offerBuy.tag(kOfferBuyTag);
     addWordItem(offerBuy, pictures, {"buy", "Buy", "On1", kOfferBuy, styles::kGold}, 110, 46);
-    addWordItem(part(root.add(menu())), pictures,
-                {"close", "Close", "On5", kClosePoint, styles::kRed}, 120, 50);
+    LayoutNode& close = part(root.add(menu()));
+    addWordItem(close, pictures, {"close", "Close", "On5", kClosePoint, styles::kRed}, 120, 50);
     part(root.add(node(kReward))).tag(kRewardTag);
 
     // Sparkles around the offer fill the list up to the exits.
@@ -229,6 +230,10 @@ void writeSupplyLayout(ContentWriter& writer) {
     title.visibleKey(kOpenAfterLoss, 0, false);
     lossTitle.visibleKey(kOpenAfterLoss, 0, true);
     doc.timeline(kClose, kCloseTime);
+    // The pressed Close goes at once: standing apart below the board, it would otherwise trail
+    // the slide up alone over the result screens.
+    for (const char* open : {kOpen, kOpenAfterLoss}) close.visibleKey(open, 0, true);
+    close.visibleKey(kClose, 0, false);
     slideAll(panelParts, kClose, Vec2(), kScreenAbove, 0, kCloseTime);
     slideAll(exits, kClose, Vec2(), kRight, 0, kCloseTime);
     doc.write(writer, "25.ccbi");

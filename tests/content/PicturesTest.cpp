@@ -624,4 +624,25 @@ TEST(Pictures, TapTargetsAreInvisibleAndButtonsShowTheirPress) {
     }
 }
 
+// The bottom bar lies at the foot of screens over their lowest buttons: only its bottom rows (the
+// rim, at the screen's edge) are opaque, and its veil thickens row by row from nothing at the top,
+// so no line or edge of it runs through a button.
+TEST(Pictures, TheBottomBarsRimRunsAlongTheScreenEdgeAndItsVeilHasNoEdge) {
+    constexpr int kRimRows = 3;
+    constexpr int kVeilMost = 110;
+    constexpr int kStepMost = 4;  // alpha between neighbouring rows
+    Picture bar = decodePicture(screenPictures().path("tu7/xiamian.png"));
+    ASSERT_GT(bar.height, kRimRows + 1);
+    for (int x = 0; x < bar.width; ++x) {
+        SCOPED_TRACE("column " + std::to_string(x));
+        ASSERT_EQ(bar.alphaAt(x, 0), 0);
+        for (int y = 1; y < bar.height - kRimRows; ++y) {
+            ASSERT_LE(bar.alphaAt(x, y), kVeilMost) << "row " << y;
+            ASSERT_GE(bar.alphaAt(x, y), bar.alphaAt(x, y - 1)) << "row " << y;
+            ASSERT_LE(bar.alphaAt(x, y) - bar.alphaAt(x, y - 1), kStepMost) << "row " << y;
+        }
+    }
+    EXPECT_EQ(bar.alphaAt(0, bar.height - 1), 255);
+}
+
 }  // namespace

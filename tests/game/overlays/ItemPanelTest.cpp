@@ -4,6 +4,8 @@
 // with its announcement, its exits and its close, and every purchase on storage at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -15,8 +17,13 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Ref.h"
+#include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/View.h"
 #include "keynav/BKeyManage.h"
 #include "overlays/GameLoading.h"
@@ -59,6 +66,50 @@ struct Counts {
     }
     bool operator!=(const Counts& o) const { return !(*this == o); }
 };
+
+// The screen rectangle a node covers.
+eng::Rect ScreenBox(eng::Node* n) {
+    const eng::Size size = n->getContentSize();
+    const eng::Vec2 a = n->convertToWorldSpace(eng::Vec2(0, 0));
+    const eng::Vec2 b = n->convertToWorldSpace(eng::Vec2(size.width, size.height));
+    return eng::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
+                     std::fabs(b.y - a.y));
+}
+
+// The panel's pictures and numbers still shown that reach into the screen, all but its bottom bar,
+// which its own timer hides later.
+std::vector<eng::Node*> PartsOnScreen(eng::Node* panel) {
+    const eng::Rect screen(0, 0, eng::kDesignWidth, eng::kDesignHeight);
+    std::vector<eng::Node*> shown;
+    std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
+        if (!n->isVisible() || n->getTag() == P::kBottomBarTag) return;
+        const bool drawn = dynamic_cast<eng::Sprite*>(n) || dynamic_cast<eng::LabelAtlas*>(n);
+        if (drawn && ScreenBox(n).intersection(screen).size.width > 0) shown.push_back(n);
+        for (eng::Node* child : n->getChildren()) walk(child);
+    };
+    for (eng::Node* child : panel->getChildren()) walk(child);
+    return shown;
+}
+
+// The panel's menus, and the screen points of their items as they stand now.
+struct Buttons {
+    std::vector<eng::Menu*> menus;
+    std::vector<eng::Vec2> centres;
+};
+Buttons ButtonsOf(eng::Node* panel) {
+    Buttons buttons;
+    std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
+        if (auto* menu = dynamic_cast<eng::Menu*>(n)) buttons.menus.push_back(menu);
+        if (auto* item = dynamic_cast<eng::MenuItem*>(n)) {
+            const eng::Size size = item->getContentSize();
+            buttons.centres.push_back(
+                item->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2)));
+        }
+        for (eng::Node* child : n->getChildren()) walk(child);
+    };
+    walk(panel);
+    return buttons;
+}
 
 TEST(ItemPanelTables, PackPricesAndMagazinesOfTheGuns) {
     struct Case {
@@ -540,6 +591,44 @@ TEST_F(ItemPanelTest, ClosingReturnsTheKeysToTheResultScreens) {
         EXPECT_FALSE(panel.IsActive());
         EXPECT_FALSE(game->m_bPostBattleOpen);
         EXPECT_EQ(game->m_iKeySetUp, won ? C::kKeyResultRow : C::kKeyLost);
+    }
+}
+
+// Back closes the post-battle form over the result screens: Close goes with the press, the rest
+// has slid off the screen by the end of the closing, and no button of the panel takes a touch at
+// any place where one stood.
+TEST_F(ItemPanelTest, AfterClosingNothingOfThePostBattleFormIsDrawnOrTakesATouch) {
+    constexpr float kClosing = 0.5f;
+    const eng::Vec2 kClose(70, 39);
+    for (bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        Start(kPlainLevel);
+        ccbGetItemLayer& panel = OpenPostBattle(won);
+        Frames(2 * kSecond);
+        const Buttons open = ButtonsOf(&panel);
+        ASSERT_FALSE(open.menus.empty());
+        std::vector<eng::Node*> close;
+        for (eng::Node* part : PartsOnScreen(&panel)) {
+            if (ScreenBox(part).containsPoint(kClose)) close.push_back(part);
+        }
+        ASSERT_FALSE(close.empty());
+        Stroke(BKEY_BACK);  // taps Close
+        ASSERT_FALSE(panel.IsActive());
+        for (int frame = 1; frame <= int(kClosing * kSecond) + 1; ++frame) {
+            Frames(1);
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            for (eng::Node* part : PartsOnScreen(&panel)) {
+                EXPECT_EQ(std::count(close.begin(), close.end(), part), 0);
+            }
+        }
+        EXPECT_TRUE(PartsOnScreen(&panel).empty());
+        for (const eng::Vec2& at : open.centres) {
+            SCOPED_TRACE("a touch at " + std::to_string(at.x) + ", " + std::to_string(at.y));
+            eng::RefPtr<eng::Touch> finger(eng::Touch::create(9, at));
+            for (eng::Menu* menu : open.menus) {
+                EXPECT_FALSE(menu->onTouchBegan(finger.get()));
+            }
+        }
     }
 }
 

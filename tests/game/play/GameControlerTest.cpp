@@ -333,7 +333,7 @@ TEST_F(GameControlerTest, TouchesOnTheButtons) {
         else
             view.handleTouchesEnd(1, ids, xs, ys);
     };
-    touch(1, 350.f, 55.f, true);  // walk right
+    touch(1, 190.f, 55.f, true);  // walk right
     EXPECT_EQ(game->m_iKeyState[CGameControler::kKeyRight], 1);
     Frames(1);  // the held button shows its pressed picture (tags 20 + index, 40 + index)
     ASSERT_NE(game->getChildByTag(41), nullptr);
@@ -346,7 +346,7 @@ TEST_F(GameControlerTest, TouchesOnTheButtons) {
     EXPECT_EQ(game->m_iJumpCount, 1);
     touch(2, 270.f, 55.f, false);
     EXPECT_EQ(game->m_iKeyState[CGameControler::kKeyRight], 1);
-    touch(1, 350.f, 55.f, false);
+    touch(1, 190.f, 55.f, false);
     EXPECT_EQ(game->m_iKeyState[CGameControler::kKeyRight], 0);
     // The grenade button takes only its circle: its box corner is outside.
     GameApp::s_GrenadeNum = 1;

@@ -58,9 +58,8 @@ constexpr array<int, (N + ...)> Concat(const array<int, N>&... parts) {
 }
 
 // Control buttons: walk left, walk right, grenade, jump, weapon change, skill (off screen),
-// skill when full, pause, skill gauge. Each walk button sits on the side it walks to, with jump
-// between them.
-constexpr auto kButtonX = Floats({190, 350, 710, 270, 650, 10000, 60, 757.5f, 404});
+// skill when full, pause, skill gauge.
+constexpr auto kButtonX = Floats({350, 190, 710, 270, 650, 10000, 60, 757.5f, 404});
 constexpr auto kButtonHalfWidth = Floats({75, 75, 49, 45, 80, 45, 45, 45, 40});
 constexpr auto kButtonY = Floats({55, 55, 50, 55, 444, 10000, 46, 437, 446});
 constexpr auto kButtonHalfHeight = Floats({70, 70, 49, 53, 25, 53, 53, 52, 40});

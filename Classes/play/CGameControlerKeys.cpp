@@ -64,8 +64,8 @@ using C = CGameControler;
 
 // Play: each key presses a control button.
 const std::vector<KeyTap> kPlayKeys = {
-    {BKEY_UP, {271.f, 61.f}},    {BKEY_DOWN, {67.f, 61.f}}, {BKEY_LEFT, {162.f, 61.f}},
-    {BKEY_RIGHT, {352.f, 61.f}}, {BKEY_OK, {712.f, 61.f}},  {BKEY_BACK, {777.f, 423.f}},
+    {BKEY_UP, {271.f, 61.f}},    {BKEY_DOWN, {67.f, 61.f}}, {BKEY_LEFT, {352.f, 61.f}},
+    {BKEY_RIGHT, {162.f, 61.f}}, {BKEY_OK, {712.f, 61.f}},  {BKEY_BACK, {777.f, 423.f}},
 };
 
 // The trial-weapon title takes every key as a press of its one button.

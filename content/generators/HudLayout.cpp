@@ -49,9 +49,8 @@ constexpr Vec2 kCoinIcon{170, 442};
 constexpr Vec2 kClockIcon{170, 396};
 constexpr Vec2 kAmmoIcon{132, 348};
 constexpr Vec2 kGrenadeIcon{32, 327};
-// Each walk pad on the side it walks to, over its touch button.
-constexpr Vec2 kWalkLeft{190, 55};
-constexpr Vec2 kWalkRight{350, 55};
+constexpr Vec2 kWalkRight{190, 55};
+constexpr Vec2 kWalkLeft{350, 55};
 constexpr Vec2 kJump{270, 55};
 constexpr Vec2 kGrenade{710, 50};
 constexpr Vec2 kPause{757.5f, 437};
@@ -259,10 +258,10 @@ void buildNodes(LayoutNode& root, LayoutPictures& pictures, Hud& hud) {
     add(hud.top, pictures.add("grenades", numberSlot(kGrenadeWidth, SlotIcon::Grenade)),
         slotCentre(kGrenadeIcon, kGrenadeWidth));
 
-    addTo(control(kWalkLeftButton), hud.bottom, pictures.add("walkleft", walkPad(Direction::Left)),
-          kWalkLeft);
     addTo(control(kWalkRightButton), hud.bottom,
           pictures.add("walkright", walkPad(Direction::Right)), kWalkRight);
+    addTo(control(kWalkLeftButton), hud.bottom, pictures.add("walkleft", walkPad(Direction::Left)),
+          kWalkLeft);
     addTo(control(kJumpButton), hud.bottom, pictures.add("jump", jumpButton()), kJump);
     addTo(control(kGrenadeButton), hud.bottom, pictures.add("grenade", grenadeButton()), kGrenade);
     LayoutNode& change = control(kChangeButton);

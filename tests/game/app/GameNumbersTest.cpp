@@ -69,7 +69,7 @@ TEST(GameNumbers, TablesFollowOneAnotherAndFillTheBlock) {
 
 TEST(GameNumbers, ControlButtonAreas) {
     EXPECT_EQ(Floats(kNumButtonX, 9),
-              (std::vector<float>{190, 350, 710, 270, 650, 10000, 60, 757.5f, 404}));
+              (std::vector<float>{350, 190, 710, 270, 650, 10000, 60, 757.5f, 404}));
     EXPECT_EQ(Floats(kNumButtonHalfWidth, 9),
               (std::vector<float>{75, 75, 49, 45, 80, 45, 45, 45, 40}));
     EXPECT_EQ(Floats(kNumButtonY, 9),

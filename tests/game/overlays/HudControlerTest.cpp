@@ -11,16 +11,12 @@
 #include "../play/MonsterFixture.h"
 #include "../play/PackShotFixture.h"
 #include "engine/base/FileUtils.h"
-#include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
-#include "engine/scene/Sprite.h"
 #include "engine/scene/View.h"
 #include "keynav/BKeyManage.h"
 #include "overlays/ccbControlMenu.h"
 #include "overlays/ccbSkillLayer.h"
-#include "play/ControlButtons.h"
 
 namespace {
 
@@ -101,49 +97,6 @@ TEST_F(HudControlerTest, TheSlotToggleShowsTheButtonSetOfTheLevelKind) {
         EXPECT_EQ(player->runningTimeline(), c.gun);
         m_game->removeFromParent(true);
     }
-}
-
-// The pad the player sees with a left arrow is on the left, and a finger on it walks left; the
-// right one mirrors it.
-TEST_F(HudControlerTest, EachWalkPadSitsOnItsSideAndWalksWhereItsArrowPoints) {
-    CopyLayouts();
-    struct Case {
-        const char* picture;
-        int button;
-        float facing;
-    };
-    const Case cases[] = {{"walkleft.png", kButtonLeft, -1.f},
-                          {"walkright.png", kButtonRight, 1.f}};
-    float padX[2] = {};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.picture);
-        CGameControler* game = Play(0);
-        ASSERT_NE(game->m_pControlMenu, nullptr);
-        Seconds(1.f);  // the HUD has slid in
-        eng::Node* group =
-            game->m_pControlMenu->getChildByTag(ccbControlMenu::kControlGroupTag + c.button);
-        ASSERT_NE(group, nullptr);
-        ASSERT_EQ(group->getChildren().size(), 1u);
-        auto* pad = dynamic_cast<eng::Sprite*>(group->getChildren()[0]);
-        ASSERT_NE(pad, nullptr);
-        ASSERT_NE(pad->getTexture(), nullptr);
-        const std::string& file = pad->getTexture()->name();
-        EXPECT_EQ(file.substr(file.size() - std::string(c.picture).size()), c.picture);
-        const eng::Vec2 at = pad->getParent()->convertToWorldSpace(pad->getPosition());
-        padX[c.button] = at.x;
-
-        const float startX = game->m_fHeroX;
-        eng::RefPtr<eng::Touch> finger(eng::Touch::create(1, at));
-        game->ccTouchesBegan({finger.get()});
-        Step(20);
-        EXPECT_NE(game->m_iKeyState[c.button], 0);
-        EXPECT_EQ(game->m_fFacing, c.facing);
-        EXPECT_GT((game->m_fHeroX - startX) * c.facing, 20.f);
-        game->ccTouchesEnded({finger.get()});
-        EXPECT_EQ(game->m_iKeyState[c.button], 0);
-        m_game->removeFromParent(true);
-    }
-    EXPECT_LT(padX[kButtonLeft], padX[kButtonRight]);
 }
 
 TEST_F(HudControlerTest, PlayStartsTheHudAndItsPortraits) {

@@ -79,8 +79,8 @@ const std::vector<StateRow> kStates = {
      false,
      {{BKEY_UP, {271, 61}},
       {BKEY_DOWN, {67, 61}},
-      {BKEY_LEFT, {162, 61}},
-      {BKEY_RIGHT, {352, 61}},
+      {BKEY_LEFT, {352, 61}},
+      {BKEY_RIGHT, {162, 61}},
       {BKEY_OK, {712, 61}},
       {BKEY_BACK, {777, 423}}},
      {},
@@ -342,7 +342,7 @@ TEST_F(ControlerKeysTest, ASetUpRemovesTheKeyBlockers) {
     game->initKey(CGameControler::kKeyPlay);
     Stroke(BKEY_RIGHT);
     EXPECT_EQ(log.touches,
-              (std::vector<std::pair<char, Vec>>{{'b', Vec(352, 61)}, {'e', Vec(352, 61)}}));
+              (std::vector<std::pair<char, Vec>>{{'b', Vec(162, 61)}, {'e', Vec(162, 61)}}));
 }
 
 TEST_F(ControlerKeysTest, AStateWithoutPointsLeavesNoFocusOfTheStateBefore) {

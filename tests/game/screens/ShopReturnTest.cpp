@@ -39,9 +39,9 @@ protected:
         eng::Director::instance().reset();
         eng::TouchDispatcher::instance().reset();
         eng::AudioEngine::instance().useSilentBackend(true);
-        GameApp app;
-        ASSERT_TRUE(app.applicationDidFinishLaunching());
+        m_keys.init(nullptr);
         BKeyManage::removeAllBlocker();
+        GameApp::DataInit();
         // Level 0 won, level 1 open: the level menu's focus goes to level 1, at (1, 1).
         for (int& open : GameApp::s_LevelOpen) open = GameApp::kLevelLocked;
         GameApp::s_LevelOpen[0] = GameApp::kLevelCompleted;
@@ -71,11 +71,9 @@ protected:
     static void Step(int frames) {
         for (int i = 0; i < frames; ++i) eng::Director::instance().mainLoop(eng::kFrameInterval);
     }
-    static void Stroke(BkeyCode code) {
-        BKeyManage* keys = BKeyManage::getKeyManager();
-        ASSERT_NE(keys, nullptr);
-        keys->KeyToTouth(code, true);
-        keys->KeyToTouth(code, false);
+    void Stroke(BkeyCode code) {
+        m_keys.KeyToTouth(code, true);
+        m_keys.KeyToTouth(code, false);
         Step(1);
     }
     // The level grid of set-up 200: the shop row, then the two rows of three levels.
@@ -98,6 +96,7 @@ private:
     testsupport::RecordSnapshot m_record;
     std::string m_previousRoot;
     testsupport::MenuStaticsSnapshot m_menuStatics;
+    BKeyManage m_keys;
 };
 
 TEST_F(ShopReturnTest, TheLevelMenuComesWithItsOwnKeysAtOnce) {

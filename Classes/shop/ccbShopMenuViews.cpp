@@ -271,7 +271,7 @@ void ccbShopMenu::OnReturn(eng::Ref* /*sender*/) {
     m_bLeaving = true;
     setTouchEnabled(false);
     for (eng::Node* hidden :
-         {static_cast<eng::Node*>(m_pBackground), m_pCoins, m_pMedals,
+         {static_cast<eng::Node*>(m_pBackground), m_pBottomBar, m_pCoins, m_pMedals,
           static_cast<eng::Node*>(m_pArrowLeft), static_cast<eng::Node*>(m_pArrowRight)})
         hidden->setVisible(false);
     m_iView = -1;

@@ -116,6 +116,8 @@ TEST_F(ShopReturnTest, NothingOfTheChapterViewShowsOverTheLevelMenu) {
     const eng::Node* banner = Banner(*layer);
     ASSERT_NE(banner, nullptr);
     EXPECT_LT(banner->getPositionX() + kBannerWidth / 2, 0.f) << "the banner is off the screen";
+    EXPECT_FALSE(ccbShopMenu::s_pccbShopMenu->GetBottomBar()->isVisible())
+        << "the shop's own bar goes with it";
     // The shop button stays, as over the level menu reached from the chapter view.
     EXPECT_TRUE(layer->ShopButton()->isVisible());
     ExpectLevelGrid(*layer);

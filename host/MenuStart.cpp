@@ -36,6 +36,8 @@ void fillChapter(Json::Value& c) {
     c["m_iStarSum"] = layer->m_iStarSum;
     c["m_bBusy"] = layer->m_bBusy;
     c["m_bReturning"] = layer->m_bReturning;
+    // The chapter view's own button, which has no place over the level menu.
+    c["bossButton"] = layer->BossButton() && layer->BossButton()->isVisible();
 }
 
 // The loading layer is not the scene's first child in drawing order (the menu's own layer is

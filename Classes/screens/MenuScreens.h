@@ -60,6 +60,9 @@ public:
     virtual void Return() = 0;
     // The panel goes away while the shop opens over it.
     virtual void ShopReturn() = 0;
+    // The chapter screen takes the level grid's keys now, the focus on the last open level,
+    // rather than once the panel has come to rest (the shop hands them over as it goes).
+    virtual void TakeKeys() = 0;
 };
 
 class MenuShopScreen : public eng::Layer {

@@ -341,7 +341,12 @@ void ccbLayer::AllBack() {
     m_bToShop = false;
     m_bReturning = false;
     SetSpriteDisable(false);
-    if (m_pAnimationManager) m_pAnimationManager->runTimeline("zhuanchang hui");
+    // Under the level menu the floor and the banner stay away as they do whenever the menu is
+    // up, and the view's "Start" (its buttons and keys) must not come: only the back button
+    // the shop took returns.
+    const bool underLevelMenu = MainMenu::GetStatus() == kMenuStatusLevelMenu;
+    if (m_pAnimationManager)
+        m_pAnimationManager->runTimeline(underLevelMenu ? "dizuoshou" : "zhuanchang hui");
     if (MainMenu::GetStatus() == kMenuStatusChapterView) m_iIntro = 0;
 }
 

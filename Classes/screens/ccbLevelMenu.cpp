@@ -157,6 +157,7 @@ void ccbLevelMenu::Appear() {
     }
     for (int slot = 0; slot < kSlotCount; ++slot) FillSlot(slot);
     m_iPressedSlot = -1;
+    m_bKeysTaken = false;
     if (m_pAnimationManager) m_pAnimationManager->runTimeline(kInTimeline);
     scheduleOnce([this](float dt) { SetTouch(dt); }, kSetTouchDelay, kSetTouchKey);
 }
@@ -202,6 +203,11 @@ void ccbLevelMenu::FillSlot(int slot) {
 
 void ccbLevelMenu::SetTouch(float /*dt*/) {
     setTouchEnabled(true);
+    if (!m_bKeysTaken) TakeKeys();
+}
+
+void ccbLevelMenu::TakeKeys() {
+    m_bKeysTaken = true;
     MenuChapterScreen* main = MainMenu::GetMenuMain();
     if (!main) return;
     main->initKey(kLevelGridKeys);

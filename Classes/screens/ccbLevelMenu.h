@@ -54,6 +54,7 @@ public:
     // 0.7 s later, once it has come to rest.
     void Appear() override;
     void SetTouch(float dt);
+    void TakeKeys() override;
     // Takes the menu away and, 0.5 s later, gives the chapter view back its keys.
     void Return() override;
     void ReturnCallBack(float dt);
@@ -92,4 +93,6 @@ private:
     std::array<eng::Node*, kSlotCount> m_slots{};  // owned by this layer as its children
     std::array<const char*, kSlotCount> m_slotBackgrounds{"", "", "", "", "", ""};
     int m_iOpenCount = 0;
+    // The keys came before the touches: the focus the player has moved since stays.
+    bool m_bKeysTaken = false;
 };

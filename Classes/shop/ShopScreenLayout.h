@@ -77,7 +77,9 @@ constexpr eng::Vec2 kCardPlaces[] = {{140, 212}, {380, 212}, {140, 84}, {380, 84
 constexpr int kCardsPerPage = 4;
 constexpr eng::Vec2 kCardPictureAt{121, 78};
 constexpr float kCardPictureScale = 0.7f;
-constexpr eng::Vec2 kCardNameAt{33, 104};
+// Far enough in that the whole name picture at half size, and so any name, clears the card's
+// frame: nearer the edge a long name ran over it.
+constexpr eng::Vec2 kCardNameAt{52, 104};
 constexpr float kCardNameScale = 0.5f;
 constexpr int kOwnedTag = 797;
 constexpr int kOwnedZ = 8;

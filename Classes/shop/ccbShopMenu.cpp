@@ -170,8 +170,10 @@ void ccbShopMenu::onNodeLoaded(eng::Node* /*node*/) {
 }
 
 void ccbShopMenu::AddBottomBar() {
-    eng::Sprite* bar = AddSprite(this, "tu7/xiamian.png", eng::Vec2(0, 0), kBottomBarZ);
-    bar->setAnchorPoint(eng::Vec2(0, 0));
+    // Shown with the shop only: the layer stays visible off screen, over the other menus.
+    m_pBottomBar = AddSprite(this, "tu7/xiamian.png", eng::Vec2(0, 0), kBottomBarZ);
+    m_pBottomBar->setAnchorPoint(eng::Vec2(0, 0));
+    m_pBottomBar->setVisible(false);
     m_pPromptBack = AddSprite(this, "KeyPrompt/back.png", kPromptBackAt, kPromptBackZ);
     m_pPromptBack->setAnchorPoint(eng::Vec2(0, 0));
     const float okY = m_pPromptBack->getContentSize().height + kPromptGap;
@@ -409,6 +411,7 @@ void ccbShopMenu::Appear() {
     GameApp::AudioPlayBgm(kMusic, true);
     m_bLeaving = false;
     m_pStage->setVisible(true);
+    m_pBottomBar->setVisible(true);
     m_iPage = kSalePage;
     m_iTicks = 0;
     m_iView = 0;

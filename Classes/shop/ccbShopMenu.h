@@ -137,6 +137,7 @@ public:
     eng::Node* GetSaleBoard() const { return m_pSaleBoard; }
     eng::Node* GetDetailPanel() const { return m_pDetail; }
     eng::Node* GetSlotBar() const { return m_pSlotBar; }
+    eng::Node* GetBottomBar() const { return m_pBottomBar; }
     eng::Node* GetCardHolder() const { return m_pCards; }
     // The number a card shows as its price, or -1 when it has none.
     int CardPrice(int entry) const;
@@ -225,6 +226,7 @@ private:
 
     eng::RefPtr<eng::TimelinePlayer> m_pAnimationManager;
     eng::Sprite* m_pBackground = nullptr;
+    eng::Node* m_pBottomBar = nullptr;
     eng::Sprite* m_pPromptBack = nullptr;
     eng::Sprite* m_pPromptOk = nullptr;
     eng::Sprite* m_pArrowLeft = nullptr;

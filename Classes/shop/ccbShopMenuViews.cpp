@@ -271,7 +271,7 @@ void ccbShopMenu::OnReturn(eng::Ref* /*sender*/) {
     m_bLeaving = true;
     setTouchEnabled(false);
     for (eng::Node* hidden :
-         {static_cast<eng::Node*>(m_pBackground), m_pCoins, m_pMedals,
+         {static_cast<eng::Node*>(m_pBackground), m_pBottomBar, m_pCoins, m_pMedals,
           static_cast<eng::Node*>(m_pArrowLeft), static_cast<eng::Node*>(m_pArrowRight)})
         hidden->setVisible(false);
     m_iView = -1;
@@ -284,23 +284,31 @@ void ccbShopMenu::OnReturn(eng::Ref* /*sender*/) {
 void ccbShopMenu::ReturnCallBack(float /*dt*/) {
     m_pStage->setVisible(false);
     MenuChapterScreen* main = MainMenu::GetMenuMain();
+    MenuLevelScreen* level = MainMenu::GetMenuLevel();
+    const bool titleShop = MainMenu::GetDifficult() == kTitleShopDifficulty;
     const bool toChapterView = GameApp::s_FirstLogin == kShopTutorialOverStage ||
                                MainMenu::GetStatus() == kMenuStatusChapterView;
-    if (MainMenu::GetDifficult() == kTitleShopDifficulty) {
+    const bool toLevelMenu =
+        !titleShop && !toChapterView && MainMenu::GetStatus() == kMenuStatusLevelMenu && level;
+    if (titleShop) {
         // Opened from the title: back through the first-login scene, which rebuilds the title.
         GameApp::ChangeScene(FirstLogin::CreateScene(false, 0));
     } else if (toChapterView) {
         MainMenu::SetStatus(kMenuStatusChapterView);
         if (main) main->AllBackWithBottom();
-    } else if (MainMenu::GetStatus() == kMenuStatusLevelMenu) {
-        if (MenuLevelScreen* level = MainMenu::GetMenuLevel()) level->Appear();
+    } else if (toLevelMenu) {
+        level->Appear();
         if (main) {
             main->AllBack();
             main->ObjectShow();
         }
     }
     clearAllKey();
-    if (main) {
+    if (toLevelMenu) {
+        // The level grid at once, as when the menu comes any other way; the chapter view's own
+        // touches stay off under it.
+        level->TakeKeys();
+    } else if (main) {
         main->setTouchEnabled(true);
         main->initKey(kChapterViewKeys);
     }

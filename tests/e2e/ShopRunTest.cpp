@@ -203,6 +203,39 @@ TEST_F(ShopRun, AVisitOnAFixedClockBuysTurnsPagesUpgradesAndKeepsItAll) {
     ExpectVisitKept(state("sale"));
 }
 
+// The level grid's key layer (the shop row, then two rows of three levels) with its focus.
+void ExpectLevelGrid(const Json::Value& v, int column) {
+    SCOPED_TRACE(column);
+    const Json::Value& layer = v["keys"][0];
+    EXPECT_EQ(layer["class"].asString(), "ccbLayer");
+    EXPECT_TRUE(layer["control"].asBool());
+    ASSERT_EQ(layer["rows"].size(), 3u);
+    for (const Json::Value& row : layer["rows"]) EXPECT_EQ(row.asInt(), 3);
+    EXPECT_EQ(layer["focus"][0].asInt(), 1);
+    EXPECT_EQ(layer["focus"][1].asInt(), column);
+    EXPECT_TRUE(layer["highlight"]["visible"].asBool());
+}
+
+TEST_F(ShopRun, TheResultScreensShopLeftByKeysGivesTheLevelMenuItsKeysAtOnce) {
+    writeRecord(
+        "<?xml version=\"1.0\"?>\n<settings>\n<entry key=\"f\" value=\"5\"/>\n"
+        "<entry key=\"a\" value=\"3000\"/>\n<entry key=\"g0\" value=\"2\"/>\n"
+        "<entry key=\"g1\" value=\"1\"/>\n<entry key=\"h0\" value=\"2\"/>\n</settings>\n");
+    run("shop_back_to_levels.txt");
+    EXPECT_TRUE(state("shop")["menu"]["m_bIsShop"].asBool());
+    const Json::Value back = state("back");
+    EXPECT_EQ(back["menu"]["m_iStatus"].asInt(), 2);
+    EXPECT_EQ(back["shop"]["view"].asInt(), -1);
+    ExpectLevelGrid(back, 1);
+    ExpectLevelGrid(state("moved"), 0);
+    const Json::Value rest = state("rest");
+    ExpectLevelGrid(rest, 0);
+    EXPECT_FALSE(rest["chapter"]["bossButton"].asBool());
+    const Json::Value started = e2e::readJson(std::string(folder / "out") + "/started.json");
+    EXPECT_EQ(started["scene"].asString(), "CGameControler");
+    EXPECT_EQ(started["controller"]["m_iLevel"].asInt(), 0);
+}
+
 // The chapter view's key layer: its focus (row, column) and whether its highlight is seen.
 void ExpectChapterKeys(const Json::Value& v, int row, int column) {
     const Json::Value& layer = v["keys"][0];

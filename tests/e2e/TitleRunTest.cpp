@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -39,9 +38,11 @@ std::string MixedListPlayer() {
 
 // The value the settings file holds for a key, or "" when it holds none.
 std::string Stored(const std::string& settings, const std::string& key) {
-    std::smatch found;
-    std::regex entry("key=\"" + key + "\" value=\"([^\"]*)\"");
-    return std::regex_search(settings, found, entry) ? found[1].str() : "";
+    const std::string entry = "key=\"" + key + "\" value=\"";
+    const size_t at = settings.find(entry);
+    if (at == std::string::npos) return "";
+    const size_t value = at + entry.size();
+    return settings.substr(value, settings.find('"', value) - value);
 }
 
 class TitleRun : public ::testing::Test {

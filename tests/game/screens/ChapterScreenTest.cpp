@@ -44,6 +44,7 @@ public:
         chapter->BottomBack();
     }
     void ShopReturn() override {}
+    void TakeKeys() override {}
     // The panel's one-shot 0.5 s after Return.
     void ReturnCallBack() {
         MainMenu::SetStatus(kMenuStatusChapterView);

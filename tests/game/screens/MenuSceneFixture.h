@@ -81,6 +81,7 @@ public:
     void Appear() override { Record("level.Appear"); }
     void Return() override { Record("level.Return"); }
     void ShopReturn() override { Record("level.ShopReturn"); }
+    void TakeKeys() override { Record("level.TakeKeys"); }
 };
 
 class StandInShop : public StandIn<MenuShopScreen> {

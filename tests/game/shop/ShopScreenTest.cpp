@@ -4,6 +4,7 @@
 
 #include "ShopScreenFixture.h"
 #include "shop/ShopPreview.h"
+#include "shop/ShopScreenLayout.h"
 
 namespace shoptest {
 namespace {
@@ -40,6 +41,30 @@ TEST_F(ShopScreenTest, ATapOpensACardButADragOrAnUnsettledPageOpensNothing) {
             shop->OnShopBack(nullptr);
             Step(40);
         }
+    }
+}
+
+TEST_F(ShopScreenTest, EveryCardsNameLiesInsideItsFrame) {
+    ASSERT_NE(Open(), nullptr);
+    // The card's frame is drawn 3-6 pixels in from its edge; a name keeps clear of it.
+    constexpr float kMargin = 8.f;
+    for (int entry = 0; entry < kCatalogueEntries; ++entry) {
+        SCOPED_TRACE(entry);
+        eng::Node* card = shop->GetCard(entry);
+        ASSERT_NE(card, nullptr);
+        const eng::Node* name = nullptr;
+        for (eng::Node* child : card->getChildren()) {
+            if (child->getPosition() == shoplayout::kCardNameAt) name = child;
+        }
+        ASSERT_NE(name, nullptr);
+        // The whole picture, which holds any name drawn into it.
+        const eng::Rect box = name->getBoundingBox();
+        const eng::Size size = card->getContentSize();
+        EXPECT_GT(box.size.width, 0.f);
+        EXPECT_GE(box.minX(), kMargin);
+        EXPECT_LE(box.maxX(), size.width - kMargin);
+        EXPECT_GE(box.minY(), kMargin);
+        EXPECT_LE(box.maxY(), size.height - kMargin);
     }
 }
 

@@ -25,25 +25,6 @@ void PrintTo(const LevelRun& r, std::ostream* os) {
 
 constexpr int kHeroTypes = 3;
 
-// Levels the bot does not finish yet, with why; they are skipped with that reason, so that each
-// shows in the test report until it is mended (the README's table lists them too).
-struct Unfinished {
-    int level;
-    const char* why;
-};
-const Unfinished kUnfinished[] = {
-    {30,
-     "the arena floor spans the whole tower and the head bump stops every jump under it: no "
-     "hero gets above the top platform"},
-};
-
-const char* WhyUnfinished(int level) {
-    for (const Unfinished& u : kUnfinished) {
-        if (u.level == level) return u.why;
-    }
-    return nullptr;
-}
-
 std::vector<LevelRun> EveryLevel() {
     std::vector<int> levels = {-2};
     for (int level = 0; level <= 35; ++level) levels.push_back(level);
@@ -77,7 +58,6 @@ protected:
 
 TEST_P(AutoplayRun, FinishesTheLevelThroughItsResultScreen) {
     const LevelRun& r = GetParam();
-    if (const char* why = WhyUnfinished(r.level)) GTEST_SKIP() << why;
     e2e::Result result =
         e2e::run({"--headless", "--autoplay", "--seed", "20240501", "--level",
                   std::to_string(r.level), "--hero", std::to_string(r.hero), "--out",

@@ -29,6 +29,8 @@ struct Options {
     bool heroes = false;      // open on hero selection
     bool title = false;       // the title screen opens on the saved record
     bool autoplay = false;    // the bot plays --level through the remote's keys
+    // --level starts from the record a player who came that far would hold
+    bool playerRecord = false;
 };
 
 struct ParsedOptions {

@@ -1,6 +1,7 @@
 // The autoplay bot finishes every level through the remote's keys: each level (one CTest entry
 // each, so that they run in parallel) is won and left through its result screen (the tutorial:
-// into hero selection), with the heroes taking turns over the levels. scripts/autoplay plays
+// into hero selection), with the heroes taking turns over the levels, each from the record a
+// player who came that far would hold. scripts/autoplay plays
 // every level with every hero.
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ protected:
 TEST_P(AutoplayRun, FinishesTheLevelThroughItsResultScreen) {
     const LevelRun& r = GetParam();
     e2e::Result result =
-        e2e::run({"--headless", "--autoplay", "--seed", "20240501", "--level",
+        e2e::run({"--headless", "--autoplay", "--player-record", "--seed", "20240501", "--level",
                   std::to_string(r.level), "--hero", std::to_string(r.hero), "--out",
                   folder / "out", "--save-dir", folder / "save", "--assets", QB_ASSETS_DIR},
                  folder);

@@ -5,6 +5,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/ProgressTimer.h"
 #include "host/StateProviders.h"
+#include "host/autoplay/PlayerRecord.h"
 #include "overlays/ccbControlMenu.h"
 #include "overlays/ccbGameoverBtnMenu.h"
 #include "overlays/ccbGameoverMenu.h"
@@ -250,9 +251,10 @@ void registerLevelState() {
     StateProviders::instance().add("controller", fillController);
 }
 
-void startLevel(int level, int heroType, int difficulty) {
+void startLevel(int level, int heroType, int difficulty, bool playerRecord) {
     GameApp::DataInit2();  // a fresh save folder plays with the first-run record
     if (heroType >= 0) GameApp::s_HeroType = heroType;
+    if (playerRecord) GivePlayerRecord(level);
     // The menu scene's shop build would have armed the hero with weapons the hero can use.
     ShopPurchase::EquipmentCheck();
     if (!IsTutorialLevel(level)) {

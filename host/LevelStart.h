@@ -5,8 +5,9 @@
 
 namespace host {
 
-// A negative hero type keeps the record's.
-void startLevel(int level, int heroType, int difficulty);
+// A negative hero type keeps the record's; playerRecord gives the record a player who came that
+// far would hold (host/autoplay/PlayerRecord.h).
+void startLevel(int level, int heroType, int difficulty, bool playerRecord);
 // Reports the running level's controller in state files, under "controller".
 void registerLevelState();
 

@@ -67,6 +67,7 @@ const std::map<std::string, FlagSetter>& flags() {
         {"--heroes", [](Options& o) { o.heroes = true; }},
         {"--title", [](Options& o) { o.title = true; }},
         {"--autoplay", [](Options& o) { o.autoplay = true; }},
+        {"--player-record", [](Options& o) { o.playerRecord = true; }},
     };
     return table;
 }
@@ -133,6 +134,7 @@ void checkCombinations(const Options& o) {
         throw OptionError{"--title cannot be used with --menu, --level or --heroes"};
     if (o.autoplay && !o.level) throw OptionError{"--autoplay needs --level"};
     if (o.recordBoard && !o.title) throw OptionError{"--record-board needs --title"};
+    if (o.playerRecord && !o.level) throw OptionError{"--player-record needs --level"};
     if (o.out.empty()) throw OptionError{"--out needs a folder"};
 }
 
@@ -214,6 +216,10 @@ Options:
                      N frames. It writes autoplay.json and autoplay.md (frames to the win,
                      stars, deaths, memory) to --out; the exit status is 1 when a level was
                      not finished (a level not won in 30 minutes of game time is given up).
+  --player-record    With --level: the saved record becomes the one a player who came that
+                     far would hold (the levels before it won with two stars, 250 coins and
+                     10 medals per level won, spent in the shop on the hero's best gun, its
+                     upgrades and grenades) before the level starts; the tutorial keeps it.
   --difficulty D     The difficulty for --menu and --level: 0 (default) or 1; -1 for --menu
                      --shop is the shop visit from the title screen.
   --shop             With --menu: the menus open on the shop.

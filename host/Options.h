@@ -31,6 +31,8 @@ struct Options {
     bool autoplay = false;           // the bot plays --level through the remote's keys
     std::string recordServer;        // the record server's address; empty: the environment's
     std::optional<int> recordBoard;  // with --title: the board shown once the title is up
+    // --level starts from the record a player who came that far would hold
+    bool playerRecord = false;
 };
 
 struct ParsedOptions {

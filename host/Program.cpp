@@ -136,7 +136,9 @@ void startGame(const Options& options) {
     eng::Size view = eng::Director::instance().getOpenGLView().getFrameSize();
     Java_org_quillborn_lib_QuillbornRenderer_nativeInit(nullptr, nullptr, int(view.width),
                                                         int(view.height));
-    if (options.level) startLevel(*options.level, options.hero.value_or(-1), options.difficulty);
+    if (options.level)
+        startLevel(*options.level, options.hero.value_or(-1), options.difficulty,
+                   options.playerRecord);
     if (options.menu) startMenu(*options.menu, options.difficulty, options.shop);
     if (options.heroes) startHeroes();
     if (options.title) startTitle();

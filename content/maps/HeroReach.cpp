@@ -94,6 +94,31 @@ public:
         return false;
     }
 
+    // The game's head bump: a rising hero stops when the box it rises into meets something
+    // whose underside is at or above its head (a wall it is passing through is no ceiling).
+    bool headBump(float x, float y, float vy) const {
+        if (vy <= 0) return false;
+        const Bucket& b = bucketAt(x);
+        float h = m_hero.height, head = y + h, top = y + vy;
+        auto meets = [&](float low, float high) {
+            return low >= head && top <= high && low <= top + h;
+        };
+        for (int i : b.solids) {
+            const Box& o = m_solids[static_cast<size_t>(i)].box;
+            if (o.x <= x && x <= o.right() && meets(o.y, o.y + o.h)) return true;
+        }
+        for (int i : b.rects) {
+            const Box& r = m_rects[static_cast<size_t>(i)];
+            if (r.x < x && x < r.right() && meets(r.y, r.y + r.h)) return true;
+        }
+        for (int i : b.slopes) {
+            const Slope& s = m_slopes[static_cast<size_t>(i)];
+            if (s.box.x < x && x < s.box.right() && meets(s.box.y, s.box.y + s.surfaceAt(x)))
+                return true;
+        }
+        return false;
+    }
+
     // The game's CheckCrash with the hero's box: true when the step to x is blocked; a step
     // up of less than the step height lifts y.
     bool blocked(float x, float& y, float vy) const {
@@ -202,10 +227,12 @@ private:
 
 enum class Outcome { Landed, Died, TimedOut };
 
-// One frame of the game's hero motion: the vertical tests and gravity first, then the vertical
-// move, then the horizontal step with its collision. Returns whether the hero stood this frame.
+// One frame of the game's hero motion: the head bump, the vertical tests and gravity first, then
+// the vertical move, then the horizontal step with its collision. Returns whether the hero stood
+// this frame.
 bool stepFrame(const World& world, Hero& h, int dir) {
     const HeroModel& m = world.hero();
+    if (world.headBump(h.x, h.y, h.vy)) h.vy = 0;
     bool grounded = world.inWall(h.x, h.y - kGroundProbe, h.vy);
     bool airborne = h.vy > 0 || !grounded;
     if (airborne) {
@@ -296,7 +323,8 @@ private:
                 return true;
             case LevelKind::Boss:
             case LevelKind::Tutorial:
-                if (s.level == 30) return p.y > s.height - kScreenHeight;
+                // The tower's boss wakes once the hero is within the top screen.
+                if (s.level == 30) return p.y >= s.height - kScreenHeight;
                 return p.x > w - kArenaDepth &&
                        std::abs(p.y - arenaFloor(s.level)) < kArenaFloorSlack;
             case LevelKind::Special:

@@ -1,11 +1,11 @@
 // Can the hero get through a section? A frame-by-frame model of the game's hero movement:
-// gravity, jumps and double jumps, the 25-px step-up, and the collision of the 88-px hero box
-// with the map's rectangles, slopes and solid objects, the way the game tests them. A search
-// over the places the hero can stand (walking both ways, single and double jumps in each
-// direction) tells whether the section's goal can be reached from its start: the far end of
-// the section, or the boss arena. Keys open doors and oil cans break blast walls once reached.
-// Moving, sinking and crumbling pieces, water and crates are left out, so no route relies on
-// them.
+// gravity, jumps and double jumps, the head bump under ceilings, the 25-px step-up, and the
+// collision of the 88-px hero box with the map's rectangles, slopes and solid objects, the way the
+// game tests them. A search over the places the hero can stand (walking both ways, single and
+// double jumps in each direction) tells whether the section's goal can be reached from its start:
+// the far end of the section, or the boss arena. Keys open doors and oil cans break blast walls
+// once reached. Moving, sinking and crumbling pieces, water and crates are left out, so no route
+// relies on them.
 #pragma once
 
 #include <string>

@@ -14,10 +14,11 @@ constexpr float kBossEdge = 40.f;
 constexpr int kBossMinTime = 3;  // × 50 frames on screen before a boss appears
 constexpr float kGateSpacing = 700.f;
 constexpr float kFirstGateX = 800.f;
-constexpr float kOilCanReach = 200.f;     // a blast breaks what lies this close to it
-constexpr float kHeadRoom = 96.f;         // the hero (88 px) walks under a platform this high
-constexpr float kCorridor = 100.f;        // the space above a floor that the hero walks through
-constexpr int kMaxDrop = 300;             // spawns wait for the hero within 300 px of height
+constexpr float kOilCanReach = 200.f;         // a blast breaks what lies this close to it
+constexpr float kHeadRoom = 96.f;             // the hero (88 px) walks under a platform this high
+constexpr float kCorridor = 100.f;            // the space above a floor that the hero walks through
+constexpr float kTowerArenaMinWidth = 512.f;  // the opening leaves most of the top screen
+constexpr int kMaxDrop = 300;                 // spawns wait for the hero within 300 px of height
 constexpr float kEmbedded = 20.f;         // a start this far inside the ground could not walk out
 constexpr float kFlyerClearance = 100.f;  // bombers fly at least this high
 constexpr int kKeysPerDoor = 3;
@@ -332,13 +333,17 @@ private:
         if (tower) checkTowerArena(s, floor, p.line);
     }
 
-    // The tower's arena is a floor across the whole top screen.
+    // The tower's arena is a floor from its opening (the way up, which HeroReach checks) to
+    // the map's right edge, over most of the top screen.
     void checkTowerArena(const SectionLayout& s, int floor, int line) {
-        bool across = std::any_of(s.rects.begin(), s.rects.end(), [&](const SolidRect& r) {
-            return r.box.x <= 0 && r.box.right() >= s.width && r.box.top() == floor;
+        bool wide = std::any_of(s.rects.begin(), s.rects.end(), [&](const SolidRect& r) {
+            return r.box.right() >= s.width && r.box.w >= kTowerArenaMinWidth &&
+                   r.box.top() == floor;
         });
-        if (!across)
-            report(line, "the tower's arena floor spans the map at " + std::to_string(floor));
+        if (!wide) {
+            report(line, "the tower's arena floor reaches the right edge at " +
+                             std::to_string(floor) + " and spans 512 px or more");
+        }
     }
 
     void checkSurvival() {

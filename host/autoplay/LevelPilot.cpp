@@ -77,6 +77,19 @@ constexpr float kGuardOffset = 80.f;
 constexpr float kScreenHalf = 400.f;
 // Grenades at a boss, one every two seconds.
 constexpr int kGrenadeGap = 140;
+// Boss 6 is fought from where its blows miss: its slam reaches 240 px (the bot keeps 270 while
+// one is due, from 45 walking frames before it to its end), its punch 130 (150 while it is
+// ready or running). Backed up against the arena's edge, the hero jumps over it instead.
+constexpr int kBoss6SlamTimer = 2;
+constexpr int kBoss6PunchTimer = 1;
+constexpr int kSlamWarning = 45;
+constexpr int kSlamOver = -50;
+constexpr int kPunchOver = -40;
+constexpr float kSlamClear = 270.f;
+constexpr float kPunchClear = 150.f;
+constexpr float kEdgeRoom = 60.f;
+constexpr float kScreenLeft = 20.f;
+constexpr float kScreenRight = 780.f;
 
 // Where the hero touches a key: it sits 30 px right of its object's x.
 float KeyX(const MapObject& key) {
@@ -126,6 +139,22 @@ PilotIntent Nothing() {
 
 bool IsFoe(const MonsterInfomation& m) {
     return m.active && m.hp > 0 && !m.hidden && m.type != kAircraft;
+}
+
+// How far from boss 6 its coming blows call for: 0 while none is due.
+float Boss6Clearance(const MonsterInfomation& boss) {
+    int slam = boss.bossTimer[kBoss6SlamTimer];
+    int punch = boss.bossTimer[kBoss6PunchTimer];
+    if (slam <= kSlamWarning && slam >= kSlamOver) return kSlamClear;
+    if (punch <= 0 && punch >= kPunchOver) return kPunchClear;
+    return 0.f;
+}
+
+// The hero can step further in direction `dir`: floor ahead, and the screen's edge not near.
+bool RoomToBackOff(const CGameControler& g, int dir) {
+    float screenX = g.m_fHeroScreenX + float(dir) * kEdgeRoom;
+    if (screenX < kScreenLeft || screenX > kScreenRight) return false;
+    return !NoFloorAt(g, g.m_fHeroX + float(dir) * kEdgeRoom);
 }
 
 }  // namespace
@@ -210,6 +239,11 @@ PilotIntent LevelPilot::inPlay(const CGameControler& g) {
     if (m_backFrames > 0) {
         --m_backFrames;
         return Hold(m_backKey);
+    }
+    // Boss 6 on the hero's floor (the tower's waits on top until the hero is up there).
+    for (const MonsterInfomation* m : g.m_vecMonster) {
+        if (IsFoe(*m) && m->type == kBoss6 && std::fabs(m->y - g.m_fHeroY) < kFightRise)
+            return keepClearOf(g, *m);
     }
     // Escort levels: the hero stands on the side of the escorted person the nearest monster
     // comes from.
@@ -345,6 +379,21 @@ PilotIntent LevelPilot::attackExtras(const CGameControler& g) {
         m_lastGrenade = m_frame;
         return {kOk, true};
     }
+    return Nothing();
+}
+
+PilotIntent LevelPilot::keepClearOf(const CGameControler& g, const MonsterInfomation& boss) {
+    float dx = g.m_fHeroX - boss.x;
+    int away = dx >= 0.f ? 1 : -1;
+    int awayKey = away > 0 ? kRight : kLeft, towardKey = away > 0 ? kLeft : kRight;
+    if (std::fabs(dx) < Boss6Clearance(boss)) {
+        if (RoomToBackOff(g, away)) return Hold(awayKey);
+        return startDoubleJump(towardKey);  // over it, to the open side
+    }
+    // Out of reach of the targeting: closer.
+    if (std::fabs(dx) > kFightAhead) return Hold(towardKey);
+    // Facing away after backing off: turned round, so that the targeting fires.
+    if (g.m_fFacing * dx > 0.f) return paced(towardKey);
     return Nothing();
 }
 

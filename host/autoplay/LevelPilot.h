@@ -42,6 +42,8 @@ private:
     PilotIntent answerHint(const CGameControler& g);
     PilotIntent airborne(const CGameControler& g);
     PilotIntent attackExtras(const CGameControler& g);
+    // Boss 6 fought from beyond the reach of its next blow.
+    PilotIntent keepClearOf(const CGameControler& g, const MonsterInfomation& boss);
     PilotIntent walkRight(const CGameControler& g);
     // One step of walking in direction `dir`, jumping pits and walls on the way.
     PilotIntent walk(const CGameControler& g, int dir);

@@ -100,6 +100,34 @@ TEST(MapsJump, BlastWallsNeedAnOilCanWithinReach) {
     EXPECT_FALSE(reachable(ground + "objects blastwall 1200, oilcan 1800\n"));
 }
 
+TEST(MapsJump, ACeilingStopsTheJumpUnderIt) {
+    // The tower's climb: the boss wakes once the hero stands in the top screen. An arena floor
+    // across the whole map is a ceiling to every jump from below; an opening over the top
+    // platform lets the hero jump up beside the floor and come down on it.
+    const std::string tower =
+        "level 30\nsection 0 screens 1\nterrain flat rest\n"
+        "platforms 448 288 224, 96 448 224, 448 608 224, 128 768 192, 480 928 224\n"
+        "platforms 160 1088 192, 512 1248 192, 192 1408 224, 480 1568 224, 96 1728 224\n"
+        "platforms 448 1888 224, 160 2048 192, 512 2208 192, 224 2368 192, 544 2528 192\n"
+        "platforms 224 2688 224, 512 2848 224, 160 3008 224\n";
+    struct Case {
+        const char* name;
+        const char* top;
+        bool reached;
+    };
+    const Case cases[] = {
+        {"floor across the map", "platforms 480 3168 224, 128 3328 224, 0 3456 800\n", false},
+        {"opening over the top platform", "platforms 0 3168 160, 224 3456 576\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelLayout level = maptest::layOut(tower + c.top);
+        ReachResult r = checkReach(level.sections[0], gameHero());
+        EXPECT_EQ(r.reached, c.reached)
+            << "furthest place (" << r.furthestX << ", " << r.furthestY << ")";
+    }
+}
+
 TEST(MapsJump, ObjectsThatMoveOrSinkCarryNoRoute) {
     // The pit is too wide to jump; the plank over it does not count.
     EXPECT_FALSE(

@@ -193,6 +193,10 @@ TEST(MapsRules, TheCheckerNamesWhatIsBroken) {
         {"level 41\nsection 0 screens 3\nterrain flat 1792, pit 96, flat rest\n"
          "boss boss1 2300 time=4\n",
          "flat arena"},
+        // The tower's arena floor: most of the top screen, out to the right edge.
+        {"level 30\nsection 0 screens 1\nterrain flat rest\nplatforms 0 3456 416\n"
+         "boss boss6 720 3456 time=4\n",
+         "the tower's arena floor reaches the right edge"},
         {"level 36\nsection 0 screens 3\nterrain flat rest\nobjects door 1200, key 1400\n",
          "three keys before it"},
         {"level 36\nsection 0 screens 3\nterrain flat rest\nobjects blastwall 1200\n",

@@ -1,6 +1,7 @@
 // The autoplay bot finishes every level through the remote's keys: each level (one CTest entry
 // each, so that they run in parallel) is won and left through its result screen (the tutorial:
-// into hero selection), with the heroes taking turns over the levels. scripts/autoplay plays
+// into hero selection), with the heroes taking turns over the levels; the late levels from the
+// record a player who came that far would hold. scripts/autoplay plays
 // every level with every hero.
 #include <gtest/gtest.h>
 
@@ -25,23 +26,11 @@ void PrintTo(const LevelRun& r, std::ostream* os) {
 
 constexpr int kHeroTypes = 3;
 
-// Levels the bot does not finish yet, with why; they are skipped with that reason, so that each
-// shows in the test report until it is mended (the README's table lists them too).
-struct Unfinished {
-    int level;
-    const char* why;
-};
-const Unfinished kUnfinished[] = {
-    {30,
-     "the arena floor spans the whole tower and the head bump stops every jump under it: no "
-     "hero gets above the top platform"},
-};
-
-const char* WhyUnfinished(int level) {
-    for (const Unfinished& u : kUnfinished) {
-        if (u.level == level) return u.why;
-    }
-    return nullptr;
+// The tower and every level after it start from a player's record, as in scripts/autoplay: their
+// bosses outlast the first run's weapons.
+constexpr int kTowerLevel = 30;
+bool IsLateLevel(int level) {
+    return level >= kTowerLevel;
 }
 
 std::vector<LevelRun> EveryLevel() {
@@ -77,12 +66,15 @@ protected:
 
 TEST_P(AutoplayRun, FinishesTheLevelThroughItsResultScreen) {
     const LevelRun& r = GetParam();
-    if (const char* why = WhyUnfinished(r.level)) GTEST_SKIP() << why;
-    e2e::Result result =
-        e2e::run({"--headless", "--autoplay", "--seed", "20240501", "--level",
-                  std::to_string(r.level), "--hero", std::to_string(r.hero), "--out",
-                  folder / "out", "--save-dir", folder / "save", "--assets", QB_ASSETS_DIR},
-                 folder);
+    std::vector<std::string> args = {"--headless", "--autoplay",
+                                     "--seed",     "20240501",
+                                     "--level",    std::to_string(r.level),
+                                     "--hero",     std::to_string(r.hero),
+                                     "--out",      folder / "out",
+                                     "--save-dir", folder / "save",
+                                     "--assets",   QB_ASSETS_DIR};
+    if (IsLateLevel(r.level)) args.push_back("--player-record");
+    e2e::Result result = e2e::run(args, folder);
     EXPECT_EQ(result.status, 0) << BotLines(result.err);
     Json::Value report = e2e::readJson(std::string(folder / "out") + "/autoplay.json");
     ASSERT_EQ(report["levels"].size(), 1u);

@@ -76,6 +76,7 @@ TEST(Options, BadCommandLinesSayWhy) {
         {{"--hero", "1"}, "--hero needs --level"},
         {{"--autoplay"}, "--autoplay needs --level"},
         {{"--headless", "--autoplay", "--menu", "0"}, "--autoplay needs --level"},
+        {{"--player-record"}, "--player-record needs --level"},
         {{"--level", "0", "--hero", "3"}, "--hero needs a whole number from 0 to 2"},
         {{"--level", "36"}, "--level takes"},
         {{"--level", "-1"}, "--level takes"},

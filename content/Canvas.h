@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,9 @@ public:
     // The picture as a PNG file: fixed compression and no time stamp, so equal pixels give
     // equal bytes.
     std::vector<uint8_t> encodePng() const;
+    // A picture file (PNG, or any kind the image loader reads) as a canvas; nothing when it
+    // cannot be read.
+    static std::optional<Canvas> readPicture(const std::string& path);
 
 private:
     using Inside = std::function<bool(float, float)>;

@@ -1,6 +1,5 @@
 #include "content/contactsheet/ContactSheet.h"
 
-#include <SDL_image.h>
 #include <json/reader.h>
 #include <json/value.h>
 #include <unistd.h>
@@ -78,23 +77,7 @@ void writeCanvas(const Canvas& canvas, const std::string& path) {
 
 // A picture file as a canvas (transparent 1 x 1 when it cannot be read).
 Canvas loadPicture(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return Canvas(1, 1);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return Canvas(1, 1);
-    Canvas canvas(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-            const uint8_t* p = row + 4 * x;
-            canvas.setPixel(x, y, {p[0], p[1], p[2], p[3]});
-        }
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return canvas;
+    return Canvas::readPicture(path).value_or(Canvas(1, 1));
 }
 
 std::vector<std::string> filesWithExtension(const std::string& root, const std::string& ext) {

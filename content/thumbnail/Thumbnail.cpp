@@ -1,8 +1,5 @@
 #include "content/thumbnail/Thumbnail.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 namespace content {
 namespace thumbnail {
 
@@ -26,26 +23,6 @@ Canvas shrunk(const Canvas& picture, int factor) {
         }
     }
     return small;
-}
-
-std::optional<Canvas> loadPng(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return std::nullopt;
-    Canvas canvas(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-            const uint8_t* p = row + 4 * x;
-            canvas.setPixel(x, y, {p[0], p[1], p[2], p[3]});
-        }
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return canvas;
 }
 
 }  // namespace thumbnail

@@ -2,9 +2,6 @@
 // factor, every pixel the mean of the block it covers, so lines and text stay smooth.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "content/Canvas.h"
 
 namespace content {
@@ -13,9 +10,6 @@ namespace thumbnail {
 // The picture with both sides divided by factor (from 1); a last partial row or column of blocks
 // is left out.
 Canvas shrunk(const Canvas& picture, int factor);
-
-// A PNG file as a canvas; nothing when it cannot be read.
-std::optional<Canvas> loadPng(const std::string& path);
 
 }  // namespace thumbnail
 }  // namespace content

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: qbthumb FACTOR(1-%d) IN.png OUT.png\n", kMaxFactor);
         return 2;
     }
-    auto picture = content::thumbnail::loadPng(argv[2]);
+    auto picture = content::Canvas::readPicture(argv[2]);
     if (!picture) {
         std::fprintf(stderr, "qbthumb: cannot read %s\n", argv[2]);
         return 1;

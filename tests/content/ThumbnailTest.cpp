@@ -46,8 +46,8 @@ TEST(ThumbnailTest, FactorOneKeepsThePicture) {
 }
 
 TEST(ThumbnailTest, AFileThatIsNoPictureLoadsAsNothing) {
-    EXPECT_FALSE(content::thumbnail::loadPng(QB_TEST_DATA_DIR "/content/no-such-file.png"));
-    EXPECT_FALSE(content::thumbnail::loadPng(QB_TEST_DATA_DIR "/CMakeLists.txt"));
+    EXPECT_FALSE(content::Canvas::readPicture(QB_TEST_DATA_DIR "/content/no-such-file.png"));
+    EXPECT_FALSE(content::Canvas::readPicture(QB_TEST_DATA_DIR "/CMakeLists.txt"));
 }
 
 }  // namespace

@@ -92,6 +92,7 @@ void registerBossArmatures() {
 int GameApp::m_voice = kInitialRememberedVolume;
 
 GameApp::~GameApp() {
+    RemoveKeyClick();
     CHttpHandle::DestroyInstance();
     // Requests still in flight go with the application: their completions are dropped now, and
     // the client with them, rather than with the program's statics.
@@ -202,7 +203,19 @@ void GameApp::AudioSwitch() {
 }
 
 int GameApp::AddKeyClick(BKeyManage& keys) {
-    return keys.addDirKeyUpCallBack([this](int key) { onDirKeyReleased(key); });
+    RemoveKeyClick();
+    m_pKeyClickManager = &keys;
+    m_iKeyClickId = keys.addDirKeyUpCallBack([this](int key) { onDirKeyReleased(key); });
+    return m_iKeyClickId;
+}
+
+void GameApp::RemoveKeyClick() {
+    // The registry may have deleted its key manager before the application goes: only a manager
+    // still live is asked.
+    if (m_iKeyClickId && m_pKeyClickManager == BKeyManage::getKeyManager())
+        m_pKeyClickManager->removeDirKeyUpCallBack(m_iKeyClickId);
+    m_pKeyClickManager = nullptr;
+    m_iKeyClickId = 0;
 }
 
 void GameApp::onDirKeyReleased(int key) {

@@ -1,7 +1,7 @@
-// The application object. It has no instance data: the player's progress record lives in its
-// class statics, readable and writable from every screen, and each group of fields is written to
-// the settings file by the matching save operation as one step: its values are set, then flushed
-// once, atomically, before it returns.
+// The application object. Its only instance data is its key-click registration: the player's
+// progress record lives in its class statics, readable and writable from every screen, and each
+// group of fields is written to the settings file by the matching save operation as one step: its
+// values are set, then flushed once, atomically, before it returns.
 //
 // Sources: the record operations are in GameAppRecord.cpp and the weapon-table operations in
 // GameAppWeapons.cpp, leaving GameApp.cpp to the launch, lifecycle, scene and audio operations.
@@ -118,8 +118,12 @@ public:
     static int m_voice;
 
     // ---- Lifecycle ----
-    // Lets go of the record-server client and abandons its requests, then shuts the audio down.
+    GameApp() = default;
+    // Takes its key click back from the key manager, lets go of the record-server client and
+    // abandons its requests, then shuts the audio down.
     ~GameApp() override;
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override {}
     void applicationWillEnterForeground() override {}
@@ -149,6 +153,7 @@ public:
     static void AudioSwitch();
     // The remote's click for the four direction keys. The key manager runs it only when a
     // direction key moved a layer's focus, never for a key binding; returns the callback's id.
+    // The application keeps one registration: a new one replaces the previous.
     int AddKeyClick(BKeyManage& keys);
     void onDirKeyReleased(int key);
 
@@ -196,4 +201,10 @@ public:
     static int WeaponSpeed(int id);
     // Damage per hit at the weapon's upgrade level.
     static int WeaponDamage(int id);
+
+private:
+    void RemoveKeyClick();
+
+    BKeyManage* m_pKeyClickManager = nullptr;  // where the key click is registered
+    int m_iKeyClickId = 0;                     // 0: none registered
 };

@@ -87,7 +87,8 @@ constexpr eng::Vec2 kOwnedAt{183, 99};
 constexpr int kSaleShineTag = 625;
 constexpr int kSaleShineZ = 4;
 constexpr int kSaleShineFrames = 9;
-constexpr eng::Size kSaleShineSize{219, 128};
+// The card's own size, laid on the card's corner: the shine traces that card's rim only.
+constexpr eng::Size kSaleShineSize{230, 125};
 constexpr eng::Vec2 kSaleStickerAt{53, 65};
 constexpr int kPowerTag = 799;
 constexpr eng::Vec2 kCardPowerAt{167, 20};

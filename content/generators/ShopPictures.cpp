@@ -3,6 +3,7 @@
 // board with its animations.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "content/Geometry.h"
 #include "content/generators/ArtKit.h"
@@ -46,10 +47,48 @@ Canvas background() {
     return c;
 }
 
+// The card's rim, which the sale card's shimmer traces on a picture of the card's size.
+constexpr int kCardRimInset = 3;
+constexpr int kCardRimRadius = 14;
+
+void cardRim(Canvas& c, int width, Color4B color) {
+    art::strokeRoundRect(c, kCardRimInset, kCardRimInset, kCardW - 2 * kCardRimInset,
+                         kCardH - 2 * kCardRimInset, kCardRimRadius, width, color);
+}
+
+// The point a fraction `t` of the way round the card's rim, clockwise from its top-left corner.
+std::pair<float, float> alongCardRim(float t) {
+    const float left = kCardRimInset, top = kCardRimInset;
+    const float right = kCardW - kCardRimInset, bottom = kCardH - kCardRimInset;
+    const float width = right - left, height = bottom - top;
+    float d = 2 * (width + height) * t;
+    if (d < width) return {left + d, top};
+    d -= width;
+    if (d < height) return {right, top + d};
+    d -= height;
+    if (d < width) return {right - d, bottom};
+    return {left, bottom - (d - width)};
+}
+
+constexpr float kCardCornerRadius = 16;
+
+// Clears what lies outside the card's rounded plate, so a light at a corner stays on the card.
+void keepOnCard(Canvas& c) {
+    Canvas plate(kCardW, kCardH);
+    plate.fillRoundRect(0, 0, kCardW, kCardH, kCardCornerRadius, pal::kWhite);
+    for (int y = 0; y < kCardH; ++y) {
+        for (int x = 0; x < kCardW; ++x) {
+            Color4B pixel = c.pixel(x, y);
+            pixel.a = static_cast<uint8_t>(pixel.a * plate.pixel(x, y).a / 255);
+            c.setPixel(x, y, pixel);
+        }
+    }
+}
+
 Canvas card(Color4B rim) {
     Canvas c(kCardW, kCardH);
-    art::plate(c, 0, 0, kCardW, kCardH, pal::withAlpha(pal::kShadow, 240), 16, 3);
-    art::strokeRoundRect(c, 3, 3, kCardW - 6, kCardH - 6, 14, 3, rim);
+    art::plate(c, 0, 0, kCardW, kCardH, pal::withAlpha(pal::kShadow, 240), kCardCornerRadius, 3);
+    cardRim(c, 3, rim);
     return c;
 }
 
@@ -150,17 +189,12 @@ void writeSaleBoard(ContentWriter& out) {
     art::rimText(sticker, "SALE", 0, 14, 60, 32, art::textStyle(15, pal::kWhite));
     out.writePng("tu3/onsale/te.png", sticker);
     out.writePng("tu3/onsale/zhe.png", art::labelPlate(90, 36, "SALE", pal::kEnemyRed, pal::kGold));
-    // The sale card's shimmer: a light running round its border.
-    writeFrames(out, "tu3/onsale/", 9, 219, 128, [](Canvas& c, float t, int) {
-        art::strokeRoundRect(c, 1, 1, w(c) - 2, h(c) - 2, 16, 4, pal::withAlpha(pal::kGold, 160));
-        float perimeter = 2 * (w(c) + h(c)), d = perimeter * t;
-        float x = d < w(c)
-                      ? d
-                      : (d < w(c) + h(c) ? w(c) : (d < 2 * w(c) + h(c) ? 2 * w(c) + h(c) - d : 0));
-        float y = d < w(c)
-                      ? 0
-                      : (d < w(c) + h(c) ? d - w(c) : (d < 2 * w(c) + h(c) ? h(c) : perimeter - d));
+    // The sale card's shimmer, laid over the card: its rim lit, and a light running round it.
+    writeFrames(out, "tu3/onsale/", 9, kCardW, kCardH, [](Canvas& c, float t, int) {
+        cardRim(c, 4, pal::withAlpha(pal::kGold, 160));
+        const auto [x, y] = alongCardRim(t);
         art::glow(c, x, y, 24, pal::kWhite);
+        keepOnCard(c);
     });
     writeFrames(out, "tu3/onsale/waikuang", 6, kBoardW, kBoardH, [](Canvas& c, float, int i) {
         float pulse = std::sin(art::cycle(i, 6) * kPi);

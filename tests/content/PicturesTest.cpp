@@ -141,7 +141,7 @@ const Sequence kSequences[] = {
     {"Tile/tishi/3/", 2, 209, 70},
     {"LevelName/mo", 2, 159, 32},
     {"tu/xiaoguo/", 9, 329, 273},
-    {"tu3/onsale/", 9, 219, 128},
+    {"tu3/onsale/", 9, 230, 125},
     {"tu3/onsale/waikuang", 6, 464, 264},
     {"tu3/onsale/a", 5, 134, 40},
     {"tu4/buji/", 6, 181, 159},

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <memory>
 
 #include "RecordFixture.h"
 #include "app/GameApp.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Transition.h"
+#include "keynav/BKeyManage.h"
 #include "keynav/GameManager.h"
 #include "screens/ComicLayer.h"
 
@@ -71,6 +73,31 @@ TEST_F(GameAppTest, OnlyDirectionKeysClick) {
     for (int key = -1; key <= 5; ++key) app.onDirKeyReleased(key);
     eng::FileUtils::instance().setAssetRoot(previousRoot);
     EXPECT_EQ(audio().playedEffects(), std::vector<std::string>(4, "SoundEffect/anjian.mp3"));
+}
+
+// The key click goes with the application that registered it: a later focus move must not call
+// into a destroyed application, and launching again keeps one click per move.
+TEST_F(GameAppTest, TheKeyClickIsRegisteredOnceAndGoesWithTheApplication) {
+    std::string previousRoot = eng::FileUtils::instance().assetRoot();
+    eng::FileUtils::instance().setAssetRoot(m_folder.path());
+    eng::makeDirs(m_folder / "SoundEffect");
+    std::ofstream(m_folder / "SoundEffect/anjian.mp3") << "click";
+    auto clicksOnAMove = [] {
+        audio().clearPlayedEffects();
+        GameManager::getKeyMgr()->DirKeyUpCallBack(BKEY_RIGHT);
+        return audio().playedEffects().size();
+    };
+    // On the heap, so that the sanitizers see a call into it once it is gone.
+    auto app = std::make_unique<GameApp>();
+    ASSERT_TRUE(app->applicationDidFinishLaunching());
+    ASSERT_TRUE(app->applicationDidFinishLaunching());
+    EXPECT_EQ(clicksOnAMove(), 1u) << "launched twice";
+    app.reset();
+    EXPECT_EQ(clicksOnAMove(), 0u) << "after the application is destroyed";
+    GameApp next;
+    ASSERT_TRUE(next.applicationDidFinishLaunching());
+    EXPECT_EQ(clicksOnAMove(), 1u) << "a second application";
+    eng::FileUtils::instance().setAssetRoot(previousRoot);
 }
 
 TEST_F(GameAppTest, ChangeSceneIgnoresNullAndPausesTheOldScene) {

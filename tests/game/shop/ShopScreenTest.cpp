@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShopScreenFixture.h"
+#include "shop/ShopCatalogue.h"
 #include "shop/ShopPreview.h"
 #include "shop/ShopScreenLayout.h"
 
@@ -65,6 +66,33 @@ TEST_F(ShopScreenTest, EveryCardsNameLiesInsideItsFrame) {
         EXPECT_LE(box.maxX(), size.width - kMargin);
         EXPECT_GE(box.minY(), kMargin);
         EXPECT_LE(box.maxY(), size.height - kMargin);
+    }
+}
+
+// The sale card's shine traces that card's rim: through its whole loop it covers the card
+// exactly, never a second outline beside it.
+TEST_F(ShopScreenTest, TheSaleShineLiesOnItsOwnCard) {
+    ASSERT_NE(Open(), nullptr);
+    const int entry = shop->GetSaleEntry();
+    // Card pages follow the sale page.
+    PageTo(ShopCatalogue::DisplayPosition(entry) / shoplayout::kCardsPerPage + 1);
+    eng::Node* card = shop->GetCard(entry);
+    ASSERT_NE(card, nullptr);
+    eng::Node* shine = card->getChildByTag(shoplayout::kSaleShineTag);
+    ASSERT_NE(shine, nullptr);
+    const eng::Size size = card->getContentSize();
+    const eng::Rect cardBox(0, 0, size.width, size.height);
+    constexpr int kFramesPerPicture = 7;  // 0.1 s a picture
+    for (int picture = 0; picture < shoplayout::kSaleShineFrames; ++picture) {
+        SCOPED_TRACE(picture);
+        const eng::Rect box = shine->getBoundingBox();
+        EXPECT_GE(box.minX(), cardBox.minX());
+        EXPECT_GE(box.minY(), cardBox.minY());
+        EXPECT_LE(box.maxX(), cardBox.maxX());
+        EXPECT_LE(box.maxY(), cardBox.maxY());
+        EXPECT_EQ(box.size.width, size.width);
+        EXPECT_EQ(box.size.height, size.height);
+        Step(kFramesPerPicture);
     }
 }
 

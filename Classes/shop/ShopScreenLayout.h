@@ -4,6 +4,8 @@
 // relative to it.
 #pragma once
 
+#include <iterator>
+
 #include "engine/base/Types.h"
 
 namespace shoplayout {
@@ -75,6 +77,7 @@ constexpr eng::Vec2 kMedalIconAt{32, 60};
 // Cards (inside the card container).
 constexpr eng::Vec2 kCardPlaces[] = {{140, 212}, {380, 212}, {140, 84}, {380, 84}};
 constexpr int kCardsPerPage = 4;
+static_assert(std::size(kCardPlaces) == kCardsPerPage, "one place per card of a page");
 constexpr eng::Vec2 kCardPictureAt{121, 78};
 constexpr float kCardPictureScale = 0.7f;
 // Far enough in that the whole name picture at half size, and so any name, clears the card's

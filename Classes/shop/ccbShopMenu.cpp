@@ -226,9 +226,8 @@ void ccbShopMenu::AddPageMarkers() {
 }
 
 void ccbShopMenu::AddCard(int entry) {
-    const int x = entry % 2 ? 380 : 140;
-    const int y = entry & 2 ? 84 : 212;
-    eng::Sprite* card = AddSprite(m_pCards, CardPicture(entry), eng::Vec2(x, y));
+    // Built in the place its index would take on a page; the views re-place it by display order.
+    eng::Sprite* card = AddSprite(m_pCards, CardPicture(entry), kCardPlaces[entry % kCardsPerPage]);
     card->setVisible(false);
     m_pCard[entry] = card;
     eng::Sprite* picture = AddSprite(card, EntryPicture("tu3/qiang/%d.png", entry), kCardPictureAt);

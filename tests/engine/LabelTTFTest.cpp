@@ -351,8 +351,9 @@ TEST_F(LabelTTFTest, MixedTextIsMeasuredByItsRunsOnOneBaseline) {
 
 TEST_F(LabelTTFTest, BoxesWrapAndAlignTextByTheWidthOfItsRuns) {
     const std::string cities = "\xE6\x9D\xB1\xE4\xBA\xAC\xE5\xA4\xA7\xE9\x98\xAA";  // 東京大阪
-    float two = widthOf27(kTokyo);
-    auto* wrappedCities = LabelTTF::create(cities, "Arial", 27, eng::Size(two + 1, 0),
+    // Ideographs are one em wide: two and a half of them fit in the box, as four of
+    // DejaVu's narrower boxes would.
+    auto* wrappedCities = LabelTTF::create(cities, "Arial", 27, eng::Size(27 * 2.5f, 0),
                                            TextHAlignment::Left, TextVAlignment::Top);
     EXPECT_EQ(wrappedCities->getLines(), (Lines{kTokyo, "\xE5\xA4\xA7\xE9\x98\xAA"}));
     auto* centred = LabelTTF::create(std::string("Ab") + kTokyo, "Arial", 27, eng::Size(300, 40),

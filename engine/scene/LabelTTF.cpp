@@ -144,6 +144,11 @@ uint32_t codepointAt(const std::string& text, size_t i, size_t n) {
     return c;
 }
 
+bool isAscii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // A piece of a line set in one face.
 struct Run {
     TTF_Font* font;
@@ -160,8 +165,10 @@ public:
     TTF_Font* primary() const { return m_primary; }
 
     // The line cut where the face changes; a line DejaVu covers is one run of the whole line,
-    // set exactly as without a fallback.
+    // set exactly as without a fallback. ASCII is all DejaVu's, so Latin text is measured and
+    // drawn without glyph lookups or copies.
     std::vector<Run> runsOf(const std::string& line) {
+        if (isAscii(line)) return {Run{m_primary, line}};
         std::vector<Run> runs;
         for (size_t i = 0; i < line.size();) {
             size_t n = utf8Length(line, i);
@@ -175,6 +182,7 @@ public:
 
     // The line's width as drawn: the sum of its runs.
     int width(const std::string& line) {
+        if (isAscii(line)) return textWidth(m_primary, line);
         int sum = 0;
         for (const Run& run : runsOf(line)) sum += textWidth(run.font, run.text);
         return sum;
@@ -182,7 +190,6 @@ public:
 
 private:
     TTF_Font* faceFor(uint32_t c) {
-        // ASCII is all DejaVu's: no glyph lookups for Latin text.
         if (c < 0x80 || TTF_GlyphIsProvided32(m_primary, c)) return m_primary;
         TTF_Font* fallback = Fonts::instance().fallback(m_bold, m_size);
         return fallback && TTF_GlyphIsProvided32(fallback, c) ? fallback : m_primary;

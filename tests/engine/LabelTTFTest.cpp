@@ -310,12 +310,16 @@ TEST_F(LabelTTFTest, TextDejaVuCoversIsSetExactlyAsByDejaVuAlone) {
 }
 
 TEST_F(LabelTTFTest, CharactersDejaVuLacksAreDrawnByTheFallbackFace) {
+    const char* const gamepad = "\xF0\x9F\x8E\xAE";  // U+1F3AE, in neither face
     Coverage tokyo = coverageOf(LabelTTF::create(kTokyo, "Arial", 27));
+    Coverage gamepadBox = coverageOf(LabelTTF::create(gamepad, "Arial", 27));
     Coverage boxes;
     {
         FallbackPath missing(kMissingFallback);
         eng::setLogEnabled(false);
         boxes = coverageOf(LabelTTF::create(kTokyo, "Arial", 27));
+        EXPECT_EQ(gamepadBox, coverageOf(LabelTTF::create(gamepad, "Arial", 27)))
+            << "a character neither face has keeps DejaVu's box";
         eng::setLogEnabled(true);
     }
     ASSERT_FALSE(tokyo.empty());

@@ -1,5 +1,7 @@
 // A label of system-font text. Whatever font the game names, the text is set in DejaVu Sans
-// (its Bold face when the name asks for bold), so that screens read the same on every machine.
+// (its Bold face when the name asks for bold), so that screens read the same on every machine;
+// characters DejaVu lacks (CJK and more) come from a fallback face at the same size and baseline,
+// and what neither face has (colour emoji among them) keeps DejaVu's box.
 //
 // Without a box the label is as large as its text. With a box (width × height; a height of 0
 // takes the text's height) the lines wrap inside the box width at spaces, and inside a word
@@ -37,6 +39,12 @@ public:
     const std::string& getFontName() const { return m_fontName; }
     // The lines the text was set in, after wrapping.
     const std::vector<std::string>& getLines() const { return m_lines; }
+
+    // The fallback face's file (by default Droid Sans Fallback from fonts-droid-fallback), for
+    // labels made from now on; when it cannot be opened that is logged once and labels draw
+    // with DejaVu alone.
+    static void setFallbackFontPath(const std::string& path);
+    static const std::string& getFallbackFontPath();
 
 private:
     LabelTTF(const std::string& fontName, float fontSize, const Size& box, TextHAlignment hAlign,

@@ -12,8 +12,6 @@
 #include "MenuStaticsSnapshot.h"
 #include "app/GameApp.h"
 #include "app/LevelRanges.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/base/FileUtils.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -23,6 +21,7 @@
 #include "screens/MenuLoading.h"
 #include "screens/MenuPages.h"
 #include "screens/ccbLayer.h"
+#include "support/PackStage.h"
 #include "support/RecordSnapshot.h"
 #include "support/SettingsFolder.h"
 
@@ -35,11 +34,6 @@ class ChapterShotTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_settings.ready());
-        m_previousRoot = eng::FileUtils::instance().assetRoot();
-        eng::FileUtils::instance().setAssetRoot(QB_ASSETS_DIR);
-        eng::Director::instance().reset();
-        eng::TouchDispatcher::instance().reset();
-        eng::AudioEngine::instance().useSilentBackend(true);
         eng::Director::instance().getOpenGLView().setFrameSize(eng::kDesignWidth,
                                                                eng::kDesignHeight);
         // The launch registers the bosses' armatures the gallery shows, and the key manager.
@@ -58,12 +52,7 @@ protected:
         GameApp::s_HeroType = 0;
         GameApp::s_FirstLogin = GameApp::kTutorialOverStage;
     }
-    void TearDown() override {
-        eng::Director::instance().reset();
-        eng::TouchDispatcher::instance().reset();
-        BKeyManage::removeAllBlocker();
-        eng::FileUtils::instance().setAssetRoot(m_previousRoot);
-    }
+    void TearDown() override { BKeyManage::removeAllBlocker(); }
 
     // The chapter view as the game opens it, come to rest after its intro.
     ccbLayer* Open() {
@@ -104,8 +93,8 @@ private:
     testsupport::SettingsFolder m_settings;
     testsupport::RecordSnapshot m_record;
     std::filesystem::path m_shots = std::filesystem::current_path() / "test-shots";
-    std::string m_previousRoot;
     testsupport::MenuStaticsSnapshot m_menuStatics;
+    testsupport::PackStage m_stage{QB_ASSETS_DIR};  // last: goes first
 };
 
 TEST_F(ChapterShotTest, AnOpenChapterAtRestThenItsIdleFlourish) {

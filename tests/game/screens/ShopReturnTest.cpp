@@ -6,9 +6,6 @@
 
 #include "MenuStaticsSnapshot.h"
 #include "app/GameApp.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/base/FileUtils.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "keynav/BKeyManage.h"
 #include "screens/MainMenu.h"
@@ -16,6 +13,7 @@
 #include "screens/ccbLayer.h"
 #include "screens/ccbLevelMenu.h"
 #include "shop/ccbShopMenu.h"
+#include "support/PackStage.h"
 #include "support/RecordSnapshot.h"
 #include "support/SettingsFolder.h"
 
@@ -34,11 +32,6 @@ class ShopReturnTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_settings.ready());
-        m_previousRoot = eng::FileUtils::instance().assetRoot();
-        eng::FileUtils::instance().setAssetRoot(QB_ASSETS_DIR);
-        eng::Director::instance().reset();
-        eng::TouchDispatcher::instance().reset();
-        eng::AudioEngine::instance().useSilentBackend(true);
         m_keys.init(nullptr);
         BKeyManage::removeAllBlocker();
         GameApp::DataInit();
@@ -49,12 +42,7 @@ protected:
         GameApp::s_HeroType = 0;
         GameApp::s_FirstLogin = GameApp::kTutorialOverStage;
     }
-    void TearDown() override {
-        eng::Director::instance().reset();
-        eng::TouchDispatcher::instance().reset();
-        BKeyManage::removeAllBlocker();
-        eng::FileUtils::instance().setAssetRoot(m_previousRoot);
-    }
+    void TearDown() override { BKeyManage::removeAllBlocker(); }
 
     // The shop as the result screen's shop button opens it over chapter 0, left at once.
     ccbLayer* LeaveShop() {
@@ -94,9 +82,9 @@ protected:
 private:
     testsupport::SettingsFolder m_settings;
     testsupport::RecordSnapshot m_record;
-    std::string m_previousRoot;
     testsupport::MenuStaticsSnapshot m_menuStatics;
     BKeyManage m_keys;
+    testsupport::PackStage m_stage{QB_ASSETS_DIR};  // last: goes first
 };
 
 TEST_F(ShopReturnTest, TheLevelMenuComesWithItsOwnKeysAtOnce) {
